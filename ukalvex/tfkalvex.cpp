@@ -1,0 +1,1 @@
+#include "tfkalvex.h"
