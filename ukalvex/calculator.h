@@ -2,6 +2,8 @@
 
 #include "registertext.h"
 
+#include "numtext/numtext.h"
+
 #include <string>
 #include <string_view>
 
@@ -70,6 +72,12 @@ public:
     void btnmplusClick();
 
 private:
+    void setcaption(std::string caption);
+    void setmemoryrecallenabled(bool enabled);
+    // Multiplies the shown number by the factor, if any, and writes the
+    // product with that many decimals.
+    void converttofixed(const numtext::Image *factor, int decimals);
+
     Registers r_;
     CalculatorView *view_;
     std::string caption_;

@@ -16,6 +16,12 @@ public:
     constexpr RegisterText() = default;
     constexpr RegisterText(std::string_view text) { assign(text); }
 
+    constexpr RegisterText &operator=(std::string_view text)
+    {
+        assign(text);
+        return *this;
+    }
+
     constexpr void assign(std::string_view text)
     {
         length_ = text.size() < capacity ? text.size() : capacity;
