@@ -1,0 +1,97 @@
+#include "calculatorvalues.h"
+#include "numtext/numtext.h"
+#include "ratioreporter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+// Times the number-text conversions against the C library's nearest
+// equivalents on the same values: parsenumber against strtold,
+// formatgeneral against "%.15Lg", formatfixed at two places against
+// "%.2Lf". The separator is "." so that the C library reads and writes the
+// same texts.
+
+namespace {
+
+using numtext::Extended;
+
+// Each iteration converts the whole mix; items are single conversions.
+template <typename Convert, typename Item>
+void eachitem(benchmark::State &state, const std::vector<Item> &items, Convert convert)
+{
+    for (auto _ : state) {
+        for (const Item &item : items)
+            convert(item);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(items.size()));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    numtext::setfpumode();
+    numtext::setdecimalsep('.');
+
+    const std::vector<Extended> values = calculatorvalues();
+    std::vector<std::string> texts;
+    // formatfixed writes plain notation below 10^15 only; above it falls back
+    // to the general format, which "%.2Lf" has no counterpart for.
+    std::vector<Extended> plainvalues;
+    for (Extended v : values) {
+        texts.push_back(numtext::formatgeneral(v));
+        if (std::fabs(v) < 1e15L)
+            plainvalues.push_back(v);
+    }
+
+    benchmark::RegisterBenchmark("parsenumber", [&](benchmark::State &state) {
+        eachitem(state, texts, [](const std::string &text) {
+            benchmark::DoNotOptimize(numtext::parsenumber(text));
+        });
+    });
+    benchmark::RegisterBenchmark("strtold", [&](benchmark::State &state) {
+        eachitem(state, texts, [](const std::string &text) {
+            benchmark::DoNotOptimize(std::strtold(text.c_str(), nullptr));
+        });
+    });
+    benchmark::RegisterBenchmark("formatgeneral", [&](benchmark::State &state) {
+        eachitem(state, values, [](Extended v) {
+            benchmark::DoNotOptimize(numtext::formatgeneral(v));
+        });
+    });
+    benchmark::RegisterBenchmark("snprintf %.15Lg", [&](benchmark::State &state) {
+        eachitem(state, values, [](Extended v) {
+            char text[64];
+            benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.15Lg", v));
+            benchmark::DoNotOptimize(text);
+        });
+    });
+    benchmark::RegisterBenchmark("formatfixed 2", [&](benchmark::State &state) {
+        eachitem(state, plainvalues, [](Extended v) {
+            benchmark::DoNotOptimize(numtext::formatfixed(v, 2));
+        });
+    });
+    benchmark::RegisterBenchmark("snprintf %.2Lf", [&](benchmark::State &state) {
+        eachitem(state, plainvalues, [](Extended v) {
+            char text[64];
+            benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.2Lf", v));
+            benchmark::DoNotOptimize(text);
+        });
+    });
+
+    RatioReporter reporter({{"parsenumber", "strtold"},
+                            {"formatgeneral", "snprintf %.15Lg"},
+                            {"formatfixed 2", "snprintf %.2Lf"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
