@@ -1,0 +1,83 @@
+#include "numtext/fpu.h"
+
+namespace numtext {
+
+void setfpumode()
+{
+    fpu::clearflags();
+    fpu::setcontrolword(fpu::calculationmode);
+}
+
+// Raises the fault that the flags record, if any, after clearing them: the
+// next operation starts clean whether this one failed or not. Underflow,
+// subnormal operands and inexact results are not faults.
+static void raisefaults()
+{
+    const std::uint16_t raised = fpu::flags();
+    fpu::clearflags();
+    if (raised & fpu::zerodivide)
+        throw EZeroDivide();
+    if (raised & fpu::invalid)
+        throw EInvalidOp();
+    if (raised & fpu::overflow)
+        throw EOverflow();
+}
+
+Extended add(Extended a, Extended b)
+{
+    fpu::clearflags();
+    fpu::pin(a);
+    fpu::pin(b);
+    Extended result = a + b;
+    fpu::pin(result);
+    raisefaults();
+    return result;
+}
+
+Extended subtract(Extended a, Extended b)
+{
+    fpu::clearflags();
+    fpu::pin(a);
+    fpu::pin(b);
+    Extended result = a - b;
+    fpu::pin(result);
+    raisefaults();
+    return result;
+}
+
+Extended multiply(Extended a, Extended b)
+{
+    fpu::clearflags();
+    fpu::pin(a);
+    fpu::pin(b);
+    Extended result = a * b;
+    fpu::pin(result);
+    raisefaults();
+    return result;
+}
+
+Extended divide(Extended a, Extended b)
+{
+    fpu::clearflags();
+    fpu::pin(a);
+    fpu::pin(b);
+    Extended result = a / b;
+    fpu::pin(result);
+    raisefaults();
+    return result;
+}
+
+Extended squareroot(Extended x)
+{
+    fpu::clearflags();
+    fpu::pin(x);
+    // sqrtl would set errno and call out for negative operands; fsqrt is the
+    // one instruction whose flags we want.
+    Extended result;
+    asm("fsqrt" : "=t"(result) : "0"(x));
+    fpu::pin(result);
+    raisefaults();
+    return result;
+}
+
+} // namespace numtext

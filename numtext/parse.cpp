@@ -1,0 +1,136 @@
+#include "numtext/fpu.h"
+
+#include <limits>
+
+namespace numtext {
+
+namespace {
+
+// Parsing runs with every fault silent and gives the caller back its mode,
+// with no flag of its own left set, however it ends.
+class SilentMode {
+public:
+    SilentMode() : saved_(fpu::controlword())
+    {
+        fpu::clearflags();
+        fpu::setcontrolword(fpu::calculationmode);
+    }
+    ~SilentMode()
+    {
+        fpu::clearflags();
+        fpu::setcontrolword(saved_);
+    }
+    SilentMode(const SilentMode &) = delete;
+    SilentMode &operator=(const SilentMode &) = delete;
+
+private:
+    std::uint16_t saved_;
+};
+
+// The digits of a text as an extended integer: accumulator × 10, then
+// + digit, each rounded to extended. While the integer stays below 2^64 both
+// steps are exact, so it is kept in a machine word until then.
+class Accumulator {
+public:
+    void add(unsigned digit)
+    {
+        if (!inextended_) {
+            if (word_ <= (std::numeric_limits<std::uint64_t>::max() - digit) / 10) {
+                word_ = word_ * 10 + digit;
+                return;
+            }
+            extended_ = static_cast<Extended>(word_); // exact: 64 bits fit
+            inextended_ = true;
+        }
+        extended_ = extended_ * 10;
+        extended_ = extended_ + static_cast<Extended>(digit);
+    }
+
+    Extended value() const { return inextended_ ? extended_ : static_cast<Extended>(word_); }
+
+private:
+    std::uint64_t word_ = 0;
+    Extended extended_ = 0;
+    bool inextended_ = false;
+};
+
+constexpr bool isdigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+constexpr unsigned digitof(char c)
+{
+    return static_cast<unsigned>(c - '0');
+}
+
+// The exponent field is read only until it reaches this; a digit after that
+// is left over and fails the text.
+constexpr int exponentlimit = 500;
+
+} // namespace
+
+Extended parsenumber(std::string_view text)
+{
+    const char separator = decimalsep();
+    const SilentMode silent;
+    const auto fail = [text] { return EConvertError(text); };
+    const std::size_t end = text.size();
+    std::size_t i = 0;
+
+    // Steps 1 and 2: blanks (spaces only), then one optional sign.
+    while (i < end && text[i] == ' ')
+        ++i;
+    bool minus = false;
+    if (i < end && (text[i] == '+' || text[i] == '-')) {
+        minus = text[i] == '-';
+        ++i;
+    }
+
+    // Steps 3 to 5: the digits on both sides of the separator; the scale
+    // counts those after it.
+    const std::size_t start = i;
+    Accumulator digits;
+    while (i < end && isdigit(text[i]))
+        digits.add(digitof(text[i++]));
+    int scale = 0;
+    if (i < end && text[i] == separator) {
+        ++i;
+        for (; i < end && isdigit(text[i]); ++i, --scale)
+            digits.add(digitof(text[i]));
+    }
+    if (i == start)
+        throw fail();
+
+    // Step 6: the exponent field.
+    if (i < end && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeexponent = false;
+        if (i < end && (text[i] == '+' || text[i] == '-')) {
+            negativeexponent = text[i] == '-';
+            ++i;
+        }
+        int exponent = 0;
+        while (i < end && isdigit(text[i]) && exponent < exponentlimit)
+            exponent = exponent * 10 + static_cast<int>(digitof(text[i++]));
+        scale += negativeexponent ? -exponent : exponent;
+    }
+
+    // Step 7: trailing blanks and nothing else.
+    while (i < end && text[i] == ' ')
+        ++i;
+    if (i != end)
+        throw fail();
+
+    // Step 8: the flags cover the accumulation too, which overflows before
+    // the scaling could for a text with thousands of digits.
+    Extended value = scalepow10(digits.value(), scale);
+    fpu::pin(value);
+    if (fpu::flags() & fpu::overflow)
+        throw fail();
+
+    // Step 9: negating zero gives negative zero.
+    return minus ? -value : value;
+}
+
+} // namespace numtext
