@@ -1,6 +1,140 @@
 #include "tfabout.h"
 
-Tfabout::Tfabout(QWidget *parent) : QDialog(parent)
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+// Metric stand-ins for the small sans-serif face the box was drawn for.
+QFont aboutfont(int pixelsize, bool bold)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(pixelsize);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel *textlabel(QWidget *panel, int top)
+{
+    auto *label = new QLabel(panel);
+    label->setTextFormat(Qt::PlainText);
+    label->move(10, top);
+    return label;
+}
+
+void settext(QLabel *label, const QString &text)
+{
+    // The label is exactly as wide and high as its one line of text, so
+    // every line starts at the same left edge.
+    label->setText(text);
+    label->adjustSize();
+}
+
+} // namespace
+
+Tfabout::Tfabout(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint)
 {
     setWindowTitle(QStringLiteral("About Kalvex"));
+    setFixedSize(272, 356);
+    setFont(aboutfont(11, false));
+
+    Panel1 = new QFrame(this);
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken); // etched, two pixels
+    Panel1->setLineWidth(1);
+    Panel1->setMidLineWidth(0);
+    Panel1->setGeometry(6, 8, 260, 305);
+
+    company = new QLabel(Panel1);
+    company->setPixmap(QPixmap(QStringLiteral(":/about/company.xpm")));
+    company->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    company->setGeometry(34, 16, 192, 64);
+    company->setAccessibleName(QStringLiteral("Kalvex logo"));
+    company->setAccessibleDescription(
+        QStringLiteral("A pocket calculator showing a euro sign, beside the words KALVEX and EURO-DM"));
+
+    prognameversion = textlabel(Panel1, 102);
+    prognameversion->setFont(aboutfont(13, true));
+    l0 = textlabel(Panel1, 130);
+    l1 = textlabel(Panel1, 155);
+    L2 = textlabel(Panel1, 180);
+    L3 = textlabel(Panel1, 205);
+    L4 = textlabel(Panel1, 230);
+    L5 = textlabel(Panel1, 255);
+
+    Okbtn = new QPushButton(QStringLiteral("OK"), this);
+    Okbtn->setGeometry(101, 322, 70, 24);
+    Okbtn->setAccessibleName(QStringLiteral("OK"));
+    Okbtn->setAccessibleDescription(QStringLiteral("Closes the about box"));
+    connect(Okbtn, &QPushButton::clicked, this, &Tfabout::OkbtnClick);
+
+    l6 = textlabel(Panel1, 280);
+
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            &Tfabout::applicationstatechanged);
+
+    FormCreate();
+}
+
+void Tfabout::FormCreate()
+{
+    settext(prognameversion, QStringLiteral("Kalvex Version 1.0"));
+    settext(l0, QStringLiteral("Copyright \u00A9 2001 The Kalvex Authors"));
+    settext(l1, QStringLiteral("Kalvex is freeware."));
+    settext(L2, QStringLiteral("Homepage: https://www.example.org/kalvex"));
+    settext(L3, QStringLiteral("Homepage: https://kalvex.example.org"));
+    settext(L4, QStringLiteral("E-mail: kalvex@example.org"));
+    settext(L5, QStringLiteral("E-mail: help@kalvex.example.org"));
+    settext(l6, QStringLiteral("Need a program written? We take on work."));
+}
+
+void Tfabout::OkbtnClick()
+{
+    close();
+}
+
+void Tfabout::setVisible(bool visible)
+{
+    if (visible && !placed_) {
+        placed_ = true;
+        const QRect screen = this->screen()->geometry();
+        const QSize outer = frameGeometry().size();
+        move(screen.x() + std::max(0, (screen.width() - outer.width()) / 2),
+             screen.y() + std::max(0, (screen.height() - outer.height()) / 2));
+    }
+    QDialog::setVisible(visible);
+}
+
+void Tfabout::keyPressEvent(QKeyEvent *event)
+{
+    // Escape does not close the box; only OK, Enter, Space and the close
+    // box do.
+    if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Tfabout::applicationstatechanged(Qt::ApplicationState state)
+{
+    // Top-most only while this program is the active one. The flag is
+    // changed on the live window: setting the widget's flags would hide the
+    // box and end its modal showing.
+    const Qt::WindowFlags flags =
+        windowFlags().setFlag(Qt::WindowStaysOnTopHint, state == Qt::ApplicationActive);
+    overrideWindowFlags(flags);
+    if (QWindow *window = windowHandle())
+        window->setFlags(flags);
 }

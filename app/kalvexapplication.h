@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+// The application object: sets the desktop identity and icon, and shows
+// every failure that reaches it in a message box, after which the program
+// goes on with the next event.
+class KalvexApplication : public QApplication {
+    Q_OBJECT
+
+public:
+    KalvexApplication(int &argc, char **argv);
+
+    // A failure no handler caught: its message in a stop box with a single
+    // OK button, captioned with the application title.
+    void reportfailure(const QString &message);
+
+    // Failures that still escape an event handler end here rather than
+    // ending the program.
+    bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    QString title_;
+};
