@@ -19,6 +19,8 @@ struct Registers {
     char pendingop = '\0'; // '*', '+', '-', '/' or none
     bool newentry = false;
     bool oppending = false;
+
+    bool operator==(const Registers &) const = default;
 };
 
 // What the calculator shows: the display caption and whether memory recall
