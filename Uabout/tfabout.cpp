@@ -108,8 +108,11 @@ void Tfabout::setVisible(bool visible)
 {
     if (visible && !placed_) {
         placed_ = true;
-        const QRect screen = this->screen()->geometry();
+        // The outer size counts the frame, as far as the window system
+        // tells it before the box is first mapped.
+        create();
         const QSize outer = frameGeometry().size();
+        const QRect screen = this->screen()->geometry();
         move(screen.x() + std::max(0, (screen.width() - outer.width()) / 2),
              screen.y() + std::max(0, (screen.height() - outer.height()) / 2));
     }
