@@ -1,7 +1,324 @@
 #include "tfkalvex.h"
 
+#include "keypad.h"
+#include "placement.h"
+
+#include "numtext/numtext.h"
+#include "widgets/bevelpanel.h"
+#include "widgets/hintdisplay.h"
+#include "widgets/speedbutton.h"
+#include "widgets/systemfont.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVBoxLayout>
 
-TFkalvex::TFkalvex(QWidget *parent) : QMainWindow(parent) {}
+namespace {
 
-void TFkalvex::setaboutbox(QDialog *) {}
+constexpr QSize clientsize(368, 262);
+constexpr int displayheight = 81;
+// An entry of the bar without a caption is a blank slot, not a separator.
+const QString blankentry;
+
+// Runs one handler to its end. A failure the calculator leaves to the
+// application goes out as handlerfailed and never unwinds through Qt.
+template <typename Handler> void guarded(TFkalvex &window, Handler &&handler)
+{
+    try {
+        handler();
+    } catch (const numtext::Exception &failure) {
+        emit window.handlerfailed(QString::fromStdString(failure.message()));
+    }
+}
+
+Glyph loadglyph(const QString &path)
+{
+    return Glyph(QImage(path));
+}
+
+} // namespace
+
+TFkalvex::TFkalvex(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Fkalvex"));
+    setWindowTitle(QStringLiteral("Kalvex  EURO-DM    freeware"));
+    setFont(systemfont(13, false));
+    setFocusPolicy(Qt::StrongFocus);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setMinimumSize(clientsize);
+    auto *layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    display1 = new BevelPanel(client);
+    display1->setObjectName(QStringLiteral("display1"));
+    display1->setAccessibleName(QStringLiteral("display"));
+    display1->setFixedHeight(displayheight);
+    display1->setbevelouter(BevelPanel::Bevel::bvLowered);
+    display1->setbevelinner(BevelPanel::Bevel::bvLowered);
+    display1->setbevelwidth(8);
+    display1->setcolour(clBlack);
+    display1->setfontcolour(clLime);
+    display1->setFont(systemfont(27, true));
+    layout->addWidget(display1);
+
+    Panel2 = new BevelPanel(client);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setAccessibleName(QStringLiteral("key pad"));
+    Panel2->setbevelouter(BevelPanel::Bevel::bvRaised);
+    Panel2->setbevelinner(BevelPanel::Bevel::bvRaised);
+    Panel2->setbevelwidth(3);
+    Panel2->setclientedge(true);
+    Panel2->setcolour(SystemColour::clBtnShadow);
+    layout->addWidget(Panel2, 1);
+    setCentralWidget(client);
+
+    buildkeypad();
+    buildmenu();
+    hints_ = new HintDisplay(this);
+    connect(MainMenu1, &QMenuBar::triggered, hints_, &HintDisplay::cancel);
+
+    normalsize_ = QSize(clientsize.width(),
+                        clientsize.height() + MainMenu1->heightForWidth(clientsize.width()));
+    setMinimumSize(normalsize_);
+    resize(normalsize_);
+
+    FormCreate();
+}
+
+void TFkalvex::buildkeypad()
+{
+    const QPoint origin = Panel2->clientrect().topLeft();
+    for (const KeyDef &def : keypad) {
+        auto *button = new SpeedButton(Panel2);
+        this->*def.field = button;
+        button->setObjectName(QString::fromLatin1(def.name));
+        button->setGeometry(QRect(origin + QPoint(def.left, def.top),
+                                  QSize(def.width, keyheight)));
+        button->setText(QString::fromLatin1(def.caption));
+        if (def.bluebold != 0) {
+            button->setFont(systemfont(def.bluebold, true));
+            button->setfontcolour(clBlue);
+        }
+        button->sethint(QString::fromLatin1(def.hint));
+        button->setAccessibleName(QString::fromLatin1(def.spokenname));
+    }
+    btnsquareroot->setglyph(loadglyph(QStringLiteral(":/glyphs/squareroot.xpm")));
+    backspace->setglyph(loadglyph(QStringLiteral(":/glyphs/backspace.xpm")));
+    backspace->setlayout(SpeedButton::Layout::blGlyphBottom);
+    btnround1->setlayout(SpeedButton::Layout::blGlyphBottom);
+
+    const auto bind = [this](SpeedButton *button, void (TFkalvex::*handler)()) {
+        connect(button, &SpeedButton::clicked, this,
+                [this, handler] { guarded(*this, [this, handler] { (this->*handler)(); }); });
+    };
+    const auto bindsender = [this](SpeedButton *button,
+                                   void (TFkalvex::*handler)(const SpeedButton *)) {
+        connect(button, &SpeedButton::clicked, this, [this, button, handler] {
+            guarded(*this, [this, button, handler] { (this->*handler)(button); });
+        });
+    };
+    for (SpeedButton *digit : {SpeedButton0, SpeedButton1, SpeedButton2, SpeedButton3,
+                               SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7,
+                               SpeedButton8, SpeedButton9})
+        bindsender(digit, &TFkalvex::zifferclick);
+    for (SpeedButton *op : {btnplus, btnminus, btnmultiply, btndivide})
+        bindsender(op, &TFkalvex::btnoperator);
+    bind(btncomma, &TFkalvex::btncommaClick);
+    bind(backspace, &TFkalvex::backspaceClick);
+    bind(btnclear, &TFkalvex::btnclearClick);
+    bind(btnce, &TFkalvex::btnceClick);
+    bind(btnequals, &TFkalvex::btnenter);
+    bind(btnprozent, &TFkalvex::btnprozentClick);
+    bind(btnsquareroot, &TFkalvex::btnsquarerootClick);
+    bind(btnneg, &TFkalvex::vorzeichenclick);
+    bind(kalvex, &TFkalvex::kalvexClick);
+    bind(eurodm, &TFkalvex::eurodmClick);
+    bind(btnround1, &TFkalvex::btnround1Click);
+    bind(btnround2, &TFkalvex::btnround2Click);
+    bind(btnmc, &TFkalvex::btnmcClick);
+    bind(btnmr, &TFkalvex::btnmrClick);
+    bind(btnms, &TFkalvex::btnmsClick);
+    bind(btnmplus, &TFkalvex::btnmplusClick);
+}
+
+void TFkalvex::buildmenu()
+{
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MainMenu1->setNativeMenuBar(false);
+    // The bar keeps the desktop's menu font, not the form's.
+    MainMenu1->setFont(QApplication::font("QMenuBar"));
+    setMenuBar(MainMenu1);
+
+    Exit1 = MainMenu1->addAction(QStringLiteral("E&xit"));
+    Exit1->setObjectName(QStringLiteral("Exit1"));
+    for (int place = 2; place <= 3; ++place)
+        MainMenu1->addAction(blankentry);
+    Copy1 = MainMenu1->addAction(QStringLiteral("Copy"));
+    Copy1->setObjectName(QStringLiteral("Copy1"));
+    Copy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    Copy1->setShortcutContext(Qt::WindowShortcut);
+    for (int place = 5; place <= 20; ++place)
+        MainMenu1->addAction(blankentry);
+    About1 = MainMenu1->addAction(QStringLiteral("&About"));
+    About1->setObjectName(QStringLiteral("About1"));
+
+    connect(Exit1, &QAction::triggered, this, &TFkalvex::Exit1Click);
+    connect(Copy1, &QAction::triggered, this, &TFkalvex::Copy1Click);
+    connect(About1, &QAction::triggered, this, &TFkalvex::About1Click);
+}
+
+void TFkalvex::setaboutbox(QDialog *box)
+{
+    aboutbox_ = box;
+}
+
+void TFkalvex::setdisplaycaption(std::string_view caption)
+{
+    display1->setcaption(QString::fromLatin1(caption.data(), qsizetype(caption.size())));
+}
+
+void TFkalvex::setmemoryrecallenabled(bool enabled)
+{
+    btnmr->setEnabled(enabled);
+}
+
+void TFkalvex::FormCreate()
+{
+    calculator_.btnclearClick();
+}
+
+void TFkalvex::FormKeyDown(int key, Qt::KeyboardModifiers)
+{
+    if (key == Qt::Key_Delete)
+        calculator_.btnceClick();
+}
+
+void TFkalvex::FormKeyPress(char key)
+{
+    switch (key) {
+    case '\b':
+        calculator_.backspaceClick();
+        break;
+    case '\r':
+    case '=':
+        calculator_.btnenter();
+        break;
+    case '\x1b':
+        calculator_.btnclearClick();
+        break;
+    case '%':
+        calculator_.btnprozentClick();
+        break;
+    case '*':
+    case '+':
+    case '-':
+    case '/':
+        calculator_.setoperator(key);
+        break;
+    case ',':
+    case '.':
+        calculator_.btncommaClick();
+        break;
+    case '@':
+        calculator_.btnsquarerootClick();
+        break;
+    default:
+        if (key >= '0' && key <= '9')
+            calculator_.addziffer(key);
+        break;
+    }
+}
+
+void TFkalvex::keyPressEvent(QKeyEvent *event)
+{
+    guarded(*this, [this, event] {
+        FormKeyDown(event->key(), event->modifiers());
+        // With Alt held a character belongs to the menu bar's mnemonics.
+        if (event->modifiers() & Qt::AltModifier)
+            return;
+        for (const QChar ch : event->text())
+            if (ch.unicode() < 0x80)
+                FormKeyPress(char(ch.unicode()));
+    });
+}
+
+void TFkalvex::zifferclick(const SpeedButton *sender)
+{
+    calculator_.addziffer(sender->text().at(0).toLatin1());
+}
+
+void TFkalvex::btnoperator(const SpeedButton *sender)
+{
+    calculator_.setoperator(sender->text().at(0).toLatin1());
+}
+
+void TFkalvex::btncommaClick() { calculator_.btncommaClick(); }
+void TFkalvex::backspaceClick() { calculator_.backspaceClick(); }
+void TFkalvex::btnclearClick() { calculator_.btnclearClick(); }
+void TFkalvex::btnceClick() { calculator_.btnceClick(); }
+void TFkalvex::btnenter() { calculator_.btnenter(); }
+void TFkalvex::btnprozentClick() { calculator_.btnprozentClick(); }
+void TFkalvex::btnsquarerootClick() { calculator_.btnsquarerootClick(); }
+void TFkalvex::vorzeichenclick() { calculator_.vorzeichenclick(); }
+void TFkalvex::kalvexClick() { calculator_.kalvexClick(); }
+void TFkalvex::eurodmClick() { calculator_.eurodmClick(); }
+void TFkalvex::btnround1Click() { calculator_.btnround1Click(); }
+void TFkalvex::btnround2Click() { calculator_.btnround2Click(); }
+void TFkalvex::btnmcClick() { calculator_.btnmcClick(); }
+void TFkalvex::btnmrClick() { calculator_.btnmrClick(); }
+void TFkalvex::btnmsClick() { calculator_.btnmsClick(); }
+void TFkalvex::btnmplusClick() { calculator_.btnmplusClick(); }
+
+void TFkalvex::Exit1Click()
+{
+    QCoreApplication::quit();
+}
+
+void TFkalvex::Copy1Click()
+{
+    QGuiApplication::clipboard()->setText(display1->caption(), QClipboard::Clipboard);
+}
+
+void TFkalvex::About1Click()
+{
+    if (aboutbox_)
+        aboutbox_->exec();
+}
+
+void TFkalvex::showEvent(QShowEvent *event)
+{
+    if (!placed_) {
+        placed_ = true;
+        if (const QScreen *where = screen())
+            move(centredposition(frameGeometry().size(), where->geometry()));
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TFkalvex::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // The frame admits any size so that the window manager offers to
+    // maximise it; a size dragged out while not maximised is taken back.
+    // The check waits for the window manager's state notice, which may
+    // arrive just after the new size.
+    QMetaObject::invokeMethod(this, &TFkalvex::keepnormalsize, Qt::QueuedConnection);
+}
+
+void TFkalvex::keepnormalsize()
+{
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) &&
+        size() != normalsize_)
+        resize(normalsize_);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ukalvex/tfkalvex.h"
+
+#include <array>
+
+// One button of the key pad as it is laid out. Positions are measured from
+// the key pad's top-left corner inside its client edge; every button is 25
+// high.
+struct KeyDef {
+    SpeedButton *TFkalvex::*field;
+    const char *name;
+    int left;
+    int top;
+    int width;
+    const char *caption; // empty for the two glyph buttons
+    int bluebold;        // the height of its own blue bold font; 0 for the form font
+    const char *hint;    // empty for none
+    const char *spokenname;
+};
+
+inline constexpr int keyheight = 25;
+
+extern const std::array<KeyDef, 30> keypad;

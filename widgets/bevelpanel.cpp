@@ -1,0 +1,131 @@
+#include "bevelpanel.h"
+
+#include "bevel.h"
+#include "panelaccessible.h"
+
+#include <QAccessible>
+#include <QPainter>
+
+namespace {
+
+constexpr int clientedgewidth = 2;
+
+int bevelextent(BevelPanel::Bevel bevel, int width)
+{
+    return bevel == BevelPanel::Bevel::bvNone ? 0 : width;
+}
+
+QRect drawbevel(QPainter &painter, const QRect &outer, BevelPanel::Bevel bevel, int width,
+                const QPalette &palette)
+{
+    if (bevel == BevelPanel::Bevel::bvNone)
+        return outer;
+    const QColor shadow = resolve(SystemColour::clBtnShadow, palette);
+    const QColor highlight = resolve(SystemColour::clBtnHighlight, palette);
+    return bevel == BevelPanel::Bevel::bvLowered
+               ? drawoutlines(painter, outer, width, shadow, highlight)
+               : drawoutlines(painter, outer, width, highlight, shadow);
+}
+
+} // namespace
+
+QRect panelinnerrect(const QSize &size, bool clientedge, BevelPanel::Bevel outer,
+                     BevelPanel::Bevel inner, int bevelwidth)
+{
+    const int inset = (clientedge ? clientedgewidth : 0) + bevelextent(outer, bevelwidth) +
+                      bevelextent(inner, bevelwidth);
+    return QRect(QPoint(0, 0), size).adjusted(inset, inset, -inset, -inset);
+}
+
+BevelPanel::BevelPanel(QWidget *parent) : QWidget(parent)
+{
+    installpanelaccessible();
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BevelPanel::setbevelouter(Bevel bevel)
+{
+    outer_ = bevel;
+    update();
+}
+
+void BevelPanel::setbevelinner(Bevel bevel)
+{
+    inner_ = bevel;
+    update();
+}
+
+void BevelPanel::setbevelwidth(int width)
+{
+    bevelwidth_ = width;
+    update();
+}
+
+void BevelPanel::setclientedge(bool on)
+{
+    clientedge_ = on;
+    update();
+}
+
+void BevelPanel::setcolour(const Colour &colour)
+{
+    colour_ = colour;
+    update();
+}
+
+void BevelPanel::setfontcolour(const Colour &colour)
+{
+    fontcolour_ = colour;
+    update();
+}
+
+void BevelPanel::setcaption(const QString &caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    update();
+    announcecaption(this);
+    emit captionchanged(caption_);
+}
+
+QRect BevelPanel::clientrect() const
+{
+    const int inset = clientedge_ ? clientedgewidth : 0;
+    return rect().adjusted(inset, inset, -inset, -inset);
+}
+
+QRect BevelPanel::innerrect() const
+{
+    return panelinnerrect(size(), clientedge_, outer_, inner_, bevelwidth_);
+}
+
+void BevelPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QPalette &pal = palette();
+    QRect area = rect();
+    if (clientedge_) {
+        area = drawoutlines(painter, area, 1, resolve(SystemColour::clBtnShadow, pal),
+                            resolve(SystemColour::clBtnHighlight, pal));
+        area = drawoutlines(painter, area, 1, resolve(SystemColour::cl3DDkShadow, pal),
+                            resolve(SystemColour::cl3DLight, pal));
+    }
+    area = drawbevel(painter, area, outer_, bevelwidth_, pal);
+    area = drawbevel(painter, area, inner_, bevelwidth_, pal);
+    painter.fillRect(area, colour_.resolve(pal));
+
+    if (caption_.isEmpty())
+        return;
+    const QFontMetrics metrics(font());
+    const int lineheight = metrics.height();
+    const int top = captiontop(area, lineheight);
+    // A band that reaches far to the left, so that a caption wider than the
+    // panel keeps its right end and is cut by the clip alone.
+    const int reach = 1 << 16;
+    const QRect band(area.right() + 1 - reach, top, reach, lineheight);
+    painter.setClipRect(area);
+    painter.setPen(fontcolour_.resolve(pal));
+    painter.drawText(band, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs,
+                     caption_);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "colours.h"
+
+#include <QWidget>
+
+// A panel framed by an outer and an inner bevel, optionally inside a sunken
+// two-pixel client edge, filled with one colour. A caption is drawn
+// right-aligned, vertically centred, and loses its beginning when it does
+// not fit.
+class BevelPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Bevel { bvNone, bvLowered, bvRaised };
+
+    explicit BevelPanel(QWidget *parent = nullptr);
+
+    void setbevelouter(Bevel bevel);
+    void setbevelinner(Bevel bevel);
+    void setbevelwidth(int width);
+    void setclientedge(bool on);
+    void setcolour(const Colour &colour);
+    void setfontcolour(const Colour &colour);
+
+    const QString &caption() const { return caption_; }
+    void setcaption(const QString &caption);
+
+    // The panel's area inside its client edge; children are placed from
+    // its top-left corner.
+    QRect clientrect() const;
+    // The rectangle left inside both bevels, where the fill and caption go.
+    QRect innerrect() const;
+
+signals:
+    void captionchanged(const QString &caption);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Bevel outer_ = Bevel::bvRaised;
+    Bevel inner_ = Bevel::bvNone;
+    int bevelwidth_ = 1;
+    bool clientedge_ = false;
+    Colour colour_ = SystemColour::clBtnFace;
+    Colour fontcolour_ = SystemColour::clWindowText;
+    QString caption_;
+};
+
+// The inner rectangle of a panel of `size` with these settings.
+QRect panelinnerrect(const QSize &size, bool clientedge, BevelPanel::Bevel outer,
+                     BevelPanel::Bevel inner, int bevelwidth);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QImage>
+
+class QColor;
+class QPainter;
+class QPoint;
+
+// A small button picture whose white pixels are transparent. It is painted
+// pixel by pixel as rectangles in logical coordinates, so it stays crisp at
+// any screen scale.
+class Glyph {
+public:
+    Glyph() = default;
+    explicit Glyph(const QImage &picture);
+
+    bool isNull() const { return picture_.isNull(); }
+    QSize size() const { return picture_.size(); }
+    bool opaque(int x, int y) const;
+
+    void paint(QPainter &painter, const QPoint &origin) const;
+    // Every opaque pixel in one colour, for the engraved disabled look.
+    void paint(QPainter &painter, const QPoint &origin, const QColor &colour) const;
+
+private:
+    QImage picture_;
+};
