@@ -63,12 +63,12 @@ Extended smallestsubnormal()
     return frombits(false, 0, 1);
 }
 
-std::string withseparator(std::string_view text, char separator)
+std::string forseparator(std::string_view text, char separator)
 {
     std::string result(text);
-    for (char &c : result)
-        if (c == ',')
-            c = separator;
+    if (separator == '.')
+        for (char &c : result)
+            c = c == ',' ? '.' : c == '.' ? ',' : c;
     return result;
 }
 

@@ -22,7 +22,8 @@ Extended frombits(bool negative, std::uint16_t biasedexponent, std::uint64_t sig
 Extended largestfinite();
 Extended smallestsubnormal();
 
-// A text written for "," as separator, with "," read as the given one.
-std::string withseparator(std::string_view text, char separator);
+// A text written for "," as separator, made for the given one: under "."
+// its "," and "." change places, so that a foreign separator stays foreign.
+std::string forseparator(std::string_view text, char separator);
 
 } // namespace numtext::testing
