@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Conversions each way with the separator of the user's locale: "." under
+# C.UTF-8, "," under German, whichever of the two keys was typed.
+source "$(dirname "$0")/driver.sh"
+program=$1
+
+locales=$(mktemp -d)
+localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8" >/dev/null 2>&1 ||
+    [ -f "$locales/de_DE.UTF-8/LC_NUMERIC" ] || fail "could not build a German locale"
+
+# locale | keys typed first (";" between keys) | buttons | display after it
+cases=(
+    "C.UTF-8      | 1;0;0           | DM=>EURO        | 51.13 "
+    "C.UTF-8      | 1;0;0           | EURO=>DM        | 195.58 "
+    "C.UTF-8      | 5;1;period;1;3  | EURO=>DM        | 100.00 "
+    "C.UTF-8      | 7;plus;1;0;0    | DM=>EURO =      | 58.13 "
+    "C.UTF-8      | 2;period;5      | ..x             | 3 "
+    "de_DE.UTF-8  | 1;0;0           | DM=>EURO        | 51,13 "
+    "de_DE.UTF-8  | 5;1;comma;1;3   | EURO=>DM        | 100,00 "
+    "de_DE.UTF-8  | 5;1;period;1;3  | EURO=>DM        | 100,00 "
+    "de_DE.UTF-8  | 1;period;0;0;5  | ..x,xx          | 1,01 "
+)
+
+for row in "${cases[@]}"; do
+    IFS='|' read -r locale typed buttons shown <<<"$row"
+    locale=$(xargs <<<"$locale")
+    shown=${shown# }
+    start "$program" LC_ALL="$locale" LOCPATH="$locales"
+    IFS=';' read -r -a sequence <<<"$(xargs <<<"$typed")"
+    keys "${sequence[@]}"
+    read -r -a pressed <<<"$buttons"
+    click "${pressed[@]}"
+    expect "$shown" "$locale: $typed then $buttons"
+    stop
+done
+rm -rf "$locales"
