@@ -53,6 +53,11 @@ Extended frombits(bool negative, std::uint16_t biasedexponent, std::uint64_t sig
     return fromimage(image);
 }
 
+Extended poweroftwo(int e)
+{
+    return frombits(false, static_cast<std::uint16_t>(16383 + e), std::uint64_t{1} << 63);
+}
+
 Extended largestfinite()
 {
     return frombits(false, 0x7FFE, ~std::uint64_t{0});

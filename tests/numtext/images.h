@@ -18,6 +18,9 @@ std::string hexof(Extended value);
 // sign × significand × 2^(biasedexponent − 16383 − 63), the bits as given.
 Extended frombits(bool negative, std::uint16_t biasedexponent, std::uint64_t significand);
 
+// 2^e, for normal powers.
+Extended poweroftwo(int e);
+
 // The largest finite value and the smallest subnormal one.
 Extended largestfinite();
 Extended smallestsubnormal();

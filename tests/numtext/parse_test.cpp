@@ -1,4 +1,5 @@
 #include "images.h"
+#include "x87.h"
 
 #include <gtest/gtest.h>
 
@@ -167,7 +168,7 @@ TEST_P(Parse, LeavesTheModeAsFoundAndNoFlagSet)
             parsenumber(text(written));
         } catch (const EConvertError &) {
         }
-        EXPECT_EQ(fetestexcept(FE_ALL_EXCEPT), 0);
+        EXPECT_EQ(x87flags(), 0);
         EXPECT_EQ(fegetexcept(), CallerMode::enabled);
         EXPECT_EQ(fegetround(), FE_TOWARDZERO);
     }
