@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <ostream>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr double goal = 3.0;
@@ -10,7 +12,7 @@ constexpr double goal = 3.0;
 }
 
 RatioReporter::RatioReporter(std::vector<std::pair<std::string, std::string>> pairs)
-    : pairs_(std::move(pairs))
+    : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular), pairs_(std::move(pairs))
 {
 }
 
