@@ -56,8 +56,6 @@ QString spokencaption(const QString &caption)
 
 void announcecaption(BevelPanel *panel)
 {
-    if (!QAccessible::isActive())
-        return;
     QAccessibleValueChangeEvent event(panel, spokencaption(panel->caption()));
     QAccessible::updateAccessibility(&event);
 }
