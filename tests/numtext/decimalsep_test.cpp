@@ -15,6 +15,14 @@
 
 extern char **environ;
 
+// Read by LeakSanitizer in the sanitizer build. glibc's newlocale keeps the
+// search path it builds from LOCPATH, one small block a call, and only these
+// tests set LOCPATH.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:argz_add_sep\n";
+}
+
 // The separator as the C library resolves the user's numeric locale, read
 // from small locales that the test compiles with localedef into a directory
 // of its own and names through LOCPATH.

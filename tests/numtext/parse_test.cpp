@@ -92,7 +92,7 @@ constexpr const char *invalidtexts[] = {
     // A foreign separator, blanks inside, a second separator or sign.
     "1.5", "1 E5", "12 34", "1,2,3", "5-", "+-1", "--1", "1E+-5", "1EE5",
     // Only the space counts as a blank.
-    "\t12", "12\t", "12\n", "\xA0" "12",
+    "\t12", "12\t", "12\n", ("\xA0" "12"),
     // No thousands separators, no other characters after the number.
     "1.234,5", "12a", "0x10", "inf", "nan", "1E5.",
     // Overflow of the value.
