@@ -23,8 +23,6 @@ public:
     // The about box that the menu command About shows modally.
     void setaboutbox(QDialog *box);
 
-    const ukalvex::Calculator &calculator() const { return calculator_; }
-
     // The controls, owned by the window.
     SpeedButton *btnplus = nullptr;
     SpeedButton *btnminus = nullptr;

@@ -86,7 +86,6 @@ void BevelPanel::setcaption(const QString &caption)
     caption_ = caption;
     update();
     announcecaption(this);
-    emit captionchanged(caption_);
 }
 
 QRect BevelPanel::clientrect() const

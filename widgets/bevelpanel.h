@@ -32,9 +32,6 @@ public:
     // The rectangle left inside both bevels, where the fill and caption go.
     QRect innerrect() const;
 
-signals:
-    void captionchanged(const QString &caption);
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -46,11 +46,6 @@ void SpeedButton::setfontcolour(const Colour &colour)
     update();
 }
 
-QSize SpeedButton::sizeHint() const
-{
-    return QSize(23, 22);
-}
-
 void SpeedButton::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // The second press of a double-click is a press like any other.

@@ -27,8 +27,6 @@ public:
     const QString &hint() const { return hint_; }
     void sethint(const QString &hint) { hint_ = hint; }
 
-    QSize sizeHint() const override;
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
