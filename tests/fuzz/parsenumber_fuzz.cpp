@@ -113,8 +113,9 @@ bool parse(std::string_view text, numtext::Extended &value, std::string &refusal
     return accepted;
 }
 
-void checkreparses(const char *what, std::string_view input, const std::string &text,
-                   std::size_t maxlength, bool fixedplaces)
+// A formatter's text must be well-formed, fit its register and parse again.
+numtext::Extended reparsed(const char *what, std::string_view input, const std::string &text,
+                           std::size_t maxlength, bool fixedplaces)
 {
     if (text.size() > maxlength || !wellformed(text, fixedplaces))
         fail(what, input, text);
@@ -122,6 +123,7 @@ void checkreparses(const char *what, std::string_view input, const std::string &
     std::string refusal;
     if (!parse(text, value, refusal))
         fail("a formatted text does not parse again", input, text);
+    return value;
 }
 
 } // namespace
@@ -148,16 +150,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     const std::string first = numtext::formatgeneral(value);
-    checkreparses("formatgeneral wrote a malformed or over-long text", input, first, 23, false);
-    numtext::Extended again;
-    parse(first, again, refusal);
-    const std::string second = numtext::formatgeneral(again);
+    const std::string second = numtext::formatgeneral(
+        reparsed("formatgeneral wrote a malformed or over-long text", input, first, 23, false));
     if (second != first)
         fail("formatgeneral is not stable over a parse", input, first + "' then '" + second);
 
-    checkreparses("formatfixed(2) wrote a malformed or over-long text", input,
-                  numtext::formatfixed(value, 2), 22, true);
-    checkreparses("formatfixed(0) wrote a malformed or over-long text", input,
-                  numtext::formatfixed(value, 0), 22, true);
+    reparsed("formatfixed(2) wrote a malformed or over-long text", input,
+             numtext::formatfixed(value, 2), 22, true);
+    reparsed("formatfixed(0) wrote a malformed or over-long text", input,
+             numtext::formatfixed(value, 0), 22, true);
     return 0;
 }
