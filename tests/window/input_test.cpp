@@ -112,6 +112,8 @@ private slots:
     void mnemonics();
 
     void hintsshowonrestingpointer();
+    void hintposition_data();
+    void hintposition();
 
 private:
     TFkalvex *window = nullptr;
@@ -468,6 +470,36 @@ void InputTest::hintsshowonrestingpointer()
     // Moving to a place without a hint takes it away at once.
     QTest::mouseMove(window->Panel2, QPoint(5, 5));
     QVERIFY(!hints->shownwindow());
+
+    // So do leaving the window and a menu command.
+    QTest::mouseMove(window->btnce, QPoint(10, 10));
+    QTRY_VERIFY(hints->shownwindow());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(window, &leave);
+    QVERIFY(!hints->shownwindow());
+    QTest::mouseMove(window->btnms, QPoint(10, 10));
+    QTRY_VERIFY(hints->shownwindow());
+    QCOMPARE(hints->shownwindow()->text(), QString("store in memory"));
+    window->Copy1->trigger();
+    QVERIFY(!hints->shownwindow());
+}
+
+void InputTest::hintposition_data()
+{
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<QPoint>("position");
+    QTest::newRow("below the pointer") << QPoint(100, 100) << QPoint(100, 100 + pointerheight);
+    QTest::newRow("kept inside the right edge") << QPoint(1270, 100)
+                                                << QPoint(1280 - 80, 100 + pointerheight);
+    QTest::newRow("kept inside the bottom edge") << QPoint(100, 1020) << QPoint(100, 1024 - 20);
+    QTest::newRow("kept inside the top-left corner") << QPoint(-5, -40) << QPoint(0, 0);
+}
+
+void InputTest::hintposition()
+{
+    QFETCH(QPoint, pointer);
+    QFETCH(QPoint, position);
+    QCOMPARE(::hintposition(pointer, QSize(80, 20), QRect(0, 0, 1280, 1024)), position);
 }
 
 QTEST_MAIN(InputTest)
