@@ -48,6 +48,7 @@ TFkalvex::TFkalvex(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("Fkalvex"));
     setWindowTitle(QStringLiteral("Kalvex  EURO-DM    freeware"));
     setFont(systemfont(13, false));
+    // No control takes the focus, so the window itself receives every key.
     setFocusPolicy(Qt::StrongFocus);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -198,6 +199,8 @@ void TFkalvex::FormCreate()
     calculator_.btnclearClick();
 }
 
+// The modifiers are not looked at: Shift, Ctrl and Alt with Delete clear
+// the entry as well.
 void TFkalvex::FormKeyDown(int key, Qt::KeyboardModifiers)
 {
     if (key == Qt::Key_Delete)
