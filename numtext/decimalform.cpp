@@ -1,8 +1,10 @@
 #include "numtext/bits.h"
+#include "numtext/scale.h"
 
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <cmath>
 
 namespace numtext {
 
@@ -11,20 +13,37 @@ namespace {
 constexpr std::uint64_t e17 = 100'000'000'000'000'000;
 constexpr std::uint64_t e18 = 1'000'000'000'000'000'000;
 
-// Rounds s to an integer, ties to even, from its bits: the result does not
-// depend on the unit's rounding mode. Requires 1 <= s < 2^64.
+// Rounds s to an integer, ties to even: the unit's own conversion, under the
+// calculation mode's rounding to nearest. Requires 0 <= s < 2^63.
 std::uint64_t nearestinteger(Extended s)
 {
-    const ExtendedBits bits = bitsof(s);
-    const int e2 = bits.biasedexponent - exponentbias;
-    assert(e2 >= 0 && e2 <= 63 && (bits.significand & integerbit));
-    const int fractionbits = 63 - e2;
-    if (fractionbits == 0)
-        return bits.significand;
-    const std::uint64_t whole = bits.significand >> fractionbits;
-    const std::uint64_t fraction = bits.significand & ((std::uint64_t{1} << fractionbits) - 1);
-    const std::uint64_t half = std::uint64_t{1} << (fractionbits - 1);
-    return whole + (fraction > half || (fraction == half && (whole & 1)));
+    std::int64_t integer;
+    asm("fistpll %0" : "=m"(integer) : "t"(s) : "st");
+    return static_cast<std::uint64_t>(integer);
+}
+
+// The 18 digits of 10^17 <= s < 10^18, written from the integer two at a
+// time, in two independent halves of nine digits.
+void writedigits(std::uint64_t s, std::array<char, 18> &digits)
+{
+    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324"
+                                    "25262728293031323334353637383940414243444546474849"
+                                    "50515253545556575859606162636465666768697071727374"
+                                    "75767778798081828384858687888990919293949596979899";
+    auto high = static_cast<std::uint32_t>(s / 1'000'000'000);
+    auto low = static_cast<std::uint32_t>(s % 1'000'000'000);
+    for (std::size_t end = 8; end >= 2; end -= 2) {
+        const std::uint32_t highpair = high % 100 * 2;
+        const std::uint32_t lowpair = low % 100 * 2;
+        high /= 100;
+        low /= 100;
+        digits[end - 1] = pairs[highpair];
+        digits[end] = pairs[highpair + 1];
+        digits[end + 8] = pairs[lowpair];
+        digits[end + 9] = pairs[lowpair + 1];
+    }
+    digits[0] = static_cast<char>('0' + high);
+    digits[9] = static_cast<char>('0' + low);
 }
 
 // The x87 refuses an unnormal (nonzero biased exponent, integer bit clear)
@@ -33,8 +52,6 @@ std::uint64_t nearestinteger(Extended s)
 // the normal range that way is formatted like a subnormal, as zero.
 bool normalise(ExtendedBits &bits)
 {
-    if (bits.significand & integerbit)
-        return true;
     const int shift = std::countl_zero(bits.significand);
     if (bits.significand == 0 || bits.biasedexponent <= shift)
         return false;
@@ -54,11 +71,16 @@ DecimalForm todecimalform(Extended x, int precision, int decimals)
     // Infinities and NaNs never reach formatting (every operation that could
     // make one fails first); they too get the zero form rather than digits
     // made up from a NaN.
-    if (bits.biasedexponent == 0 || bits.biasedexponent == maxbiasedexponent || !normalise(bits))
+    if (bits.biasedexponent == 0 || bits.biasedexponent == maxbiasedexponent)
         return {};
     const bool negative = bits.negative;
-    bits.negative = false;
-    const Extended magnitude = frombits(bits);
+    Extended magnitude = std::fabs(x);
+    if (!(bits.significand & integerbit)) {
+        if (!normalise(bits))
+            return {};
+        bits.negative = false;
+        magnitude = frombits(bits);
+    }
 
     // Step 2: 19728 / 65536 is log10(2) to within 2^-17, so E is the decimal
     // exponent of |x| or, below 10^-204, one more than that.
@@ -66,10 +88,10 @@ DecimalForm todecimalform(Extended x, int precision, int decimals)
     int exponent = (e2 * 19728 >> 16) + 1; // >> floors negative products too
 
     // Steps 3 to 5: the value scaled to 18 integer digits.
-    std::uint64_t s = nearestinteger(scalepow10(magnitude, 18 - exponent));
+    std::uint64_t s = nearestinteger(scalebypow10(magnitude, 18 - exponent));
     if (s < e17) {
         --exponent;
-        s = nearestinteger(scalepow10(magnitude, 18 - exponent));
+        s = nearestinteger(scalebypow10(magnitude, 18 - exponent));
     }
     // Steps 6 and 7: one digit too many; s is exact as an extended value.
     if (s >= e18) {
@@ -79,8 +101,7 @@ DecimalForm todecimalform(Extended x, int precision, int decimals)
     assert(s >= e17 && s < e18);
 
     std::array<char, 18> d;
-    for (int i = 17; i >= 0; --i, s /= 10)
-        d[static_cast<std::size_t>(i)] = static_cast<char>('0' + s % 10);
+    writedigits(s, d);
 
     // Step 8: a value that rounds away before its first digit.
     int n = exponent + decimals;

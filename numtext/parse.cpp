@@ -1,5 +1,7 @@
 #include "numtext/fpu.h"
+#include "numtext/scale.h"
 
+#include <cmath>
 #include <limits>
 
 namespace numtext {
@@ -7,33 +9,50 @@ namespace numtext {
 namespace {
 
 // Parsing runs with every fault silent and gives the caller back its mode,
-// with no flag of its own left set, however it ends.
+// with none of the flags it raised left set, except one: clearing the flags
+// stalls the unit for longer than a whole parse takes, so a parse that can
+// have raised nothing but inexact (nearly every decimal fraction does) keeps
+// that flag. It is harmless in every mode that masks it, and the arithmetic
+// clears the flags before each operation anyway.
 class SilentMode {
 public:
     SilentMode() : saved_(fpu::controlword())
     {
-        fpu::clearflags();
-        fpu::setcontrolword(fpu::calculationmode);
+        // Loading a different control word is slow as well; skip it when
+        // the mode is already right, as it is throughout the program's run.
+        if (saved_ != fpu::calculationmode)
+            fpu::setcontrolword(fpu::calculationmode);
     }
     ~SilentMode()
     {
-        fpu::clearflags();
-        fpu::setcontrolword(saved_);
+        if (!onlyinexact_ || !(saved_ & fpu::inexact))
+            fpu::clearflags();
+        if (saved_ != fpu::calculationmode)
+            fpu::setcontrolword(saved_);
     }
     SilentMode(const SilentMode &) = delete;
     SilentMode &operator=(const SilentMode &) = delete;
 
+    void onlyinexactraised() { onlyinexact_ = true; }
+
 private:
     std::uint16_t saved_;
+    bool onlyinexact_ = false;
 };
 
 // The digits of a text as an extended integer: accumulator × 10, then
 // + digit, each rounded to extended. While the integer stays below 2^64 both
-// steps are exact, so it is kept in a machine word until then.
+// steps are exact, so it is kept in a machine word until then; any 19 digits
+// fit.
 class Accumulator {
 public:
     void add(unsigned digit)
     {
+        if (count_ < 19) {
+            ++count_;
+            word_ = word_ * 10 + digit;
+            return;
+        }
         if (!inextended_) {
             if (word_ <= (std::numeric_limits<std::uint64_t>::max() - digit) / 10) {
                 word_ = word_ * 10 + digit;
@@ -50,6 +69,7 @@ public:
 
 private:
     std::uint64_t word_ = 0;
+    int count_ = 0;
     Extended extended_ = 0;
     bool inextended_ = false;
 };
@@ -73,7 +93,7 @@ constexpr int exponentlimit = 500;
 Extended parsenumber(std::string_view text)
 {
     const char separator = decimalsep();
-    const SilentMode silent;
+    SilentMode silent;
     const auto fail = [text] { return EConvertError(text); };
     const std::size_t end = text.size();
     std::size_t i = 0;
@@ -122,12 +142,18 @@ Extended parsenumber(std::string_view text)
     if (i != end)
         throw fail();
 
-    // Step 8: the flags cover the accumulation too, which overflows before
-    // the scaling could for a text with thousands of digits.
-    Extended value = scalepow10(digits.value(), scale);
-    fpu::pin(value);
-    if (fpu::flags() & fpu::overflow)
+    // Step 8. With rounding to nearest, an overflow anywhere, in the
+    // accumulation of a text with thousands of digits as well as in the
+    // scaling, leaves an infinity: it stays infinite through every later step.
+    const Extended whole = digits.value();
+    const Extended value = scalebypow10(whole, scale);
+    if (!(std::fabs(value) <= std::numeric_limits<Extended>::max()))
         throw fail();
+    // Underflow, and a subnormal operand after it, can only have been raised
+    // if the result is below the normal range or just rounded up into it.
+    // Nothing else but inexact can be: the divisors are never zero.
+    if (!(std::fabs(value) < 2 * std::numeric_limits<Extended>::min() && whole != 0))
+        silent.onlyinexactraised();
 
     // Step 9: negating zero gives negative zero.
     return minus ? -value : value;

@@ -146,7 +146,7 @@ TEST_P(Parse, VeryLongTexts)
 // whatever mode it finds, it leaves.
 class CallerMode {
 public:
-    CallerMode()
+    explicit CallerMode(int enabled)
     {
         feenableexcept(enabled);
         fesetround(FE_TOWARDZERO);
@@ -156,23 +156,49 @@ public:
         fedisableexcept(FE_ALL_EXCEPT);
         setfpumode();
     }
-    static constexpr int enabled = FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID;
 };
 
-TEST_P(Parse, LeavesTheModeAsFoundAndNoFlagSet)
+constexpr const char *flaggingtexts[] = {"1E4933", "1E-4940", "1E-4999", "1E-4932", "x",
+                                         "18446744073709551617", "0,1", "12345678901234567890x"};
+
+TEST_P(Parse, LeavesTheModeAsFound)
 {
-    const CallerMode mode;
-    for (const char *written : {"1E4933", "1E-4940", "1E-4999", "x", "18446744073709551617"}) {
+    constexpr int enabled = FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID;
+    const CallerMode mode(enabled);
+    for (const char *written : flaggingtexts) {
+        SCOPED_TRACE(text(written));
+        try {
+            parsenumber(text(written));
+        } catch (const EConvertError &) {
+        }
+        EXPECT_EQ(fegetexcept(), enabled);
+        EXPECT_EQ(fegetround(), FE_TOWARDZERO);
+    }
+    EXPECT_EQ(hexof(parsenumber(text("0,1"))), "CDCCCCCCCCCCCCCCFB3F") << "rounded to nearest";
+}
+
+// Overflow, underflow and a subnormal operand leave no flag behind. An
+// inexact flag may stay, unless the caller's mode would trap it.
+TEST_P(Parse, LeavesNoFaultFlagSet)
+{
+    constexpr std::uint16_t inexact = 0x20;
+    for (const char *written : flaggingtexts) {
+        SCOPED_TRACE(text(written));
+        try {
+            parsenumber(text(written));
+        } catch (const EConvertError &) {
+        }
+        EXPECT_EQ(x87flags() & ~inexact, 0);
+    }
+    const CallerMode mode(FE_ALL_EXCEPT);
+    for (const char *written : flaggingtexts) {
         SCOPED_TRACE(text(written));
         try {
             parsenumber(text(written));
         } catch (const EConvertError &) {
         }
         EXPECT_EQ(x87flags(), 0);
-        EXPECT_EQ(fegetexcept(), CallerMode::enabled);
-        EXPECT_EQ(fegetround(), FE_TOWARDZERO);
     }
-    EXPECT_EQ(hexof(parsenumber(text("0,1"))), "CDCCCCCCCCCCCCCCFB3F") << "rounded to nearest";
 }
 
 } // namespace
