@@ -110,7 +110,7 @@ DecimalForm todecimalform(Extended x, int precision, int decimals)
 
     // Step 9: round half away from zero at digit n; digits that a carry
     // passes beyond "9" drop out, so no trailing zero is left behind.
-    n = std::min(n, precision);
+    n = std::min(n, std::clamp(precision, 0, 18)); // no digit beyond the 18th
     DecimalForm form;
     if (n < 18 && d[static_cast<std::size_t>(n)] >= '5') {
         int last = n - 1;

@@ -13,7 +13,8 @@ public:
     void put(char c)
     {
         assert(length_ < buffer_.size());
-        buffer_[length_++] = c;
+        if (length_ < buffer_.size())
+            buffer_[length_++] = c;
     }
     void put(std::string_view s)
     {

@@ -9,12 +9,11 @@
 // fail clears the flags, runs, and tests them.
 namespace numtext::fpu {
 
-// Status word flags.
+// Fault flags of the status word. The control word masks each fault with
+// the bit at the same place.
 inline constexpr std::uint16_t invalid = 0x01;
-inline constexpr std::uint16_t subnormaloperand = 0x02;
 inline constexpr std::uint16_t zerodivide = 0x04;
 inline constexpr std::uint16_t overflow = 0x08;
-inline constexpr std::uint16_t underflow = 0x10;
 inline constexpr std::uint16_t inexact = 0x20;
 inline constexpr std::uint16_t allflags = 0x3F;
 

@@ -25,7 +25,8 @@ public:
     }
     ~SilentMode()
     {
-        if (!onlyinexact_ || !(saved_ & fpu::inexact))
+        const bool inexacttrapped = (saved_ & fpu::inexact) == 0;
+        if (!onlyinexact_ || inexacttrapped)
             fpu::clearflags();
         if (saved_ != fpu::calculationmode)
             fpu::setcontrolword(saved_);
@@ -146,7 +147,8 @@ Extended parsenumber(std::string_view text)
     // accumulation of a text with thousands of digits as well as in the
     // scaling, leaves an infinity: it stays infinite through every later step.
     const Extended whole = digits.value();
-    const Extended value = scalebypow10(whole, scale);
+    Extended value = scalebypow10(whole, scale);
+    fpu::pin(value); // computed here, in the silent mode, not after its end
     if (!(std::fabs(value) <= std::numeric_limits<Extended>::max()))
         throw fail();
     // Underflow, and a subnormal operand after it, can only have been raised
