@@ -4,7 +4,8 @@
 source "$(dirname "$0")/driver.sh"
 program=$1
 
-locales=$(mktemp -d)
+locales=$SCRATCH/locales
+mkdir "$locales"
 localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8" >/dev/null 2>&1 ||
     [ -f "$locales/de_DE.UTF-8/LC_NUMERIC" ] || fail "could not build a German locale"
 
@@ -33,4 +34,3 @@ for row in "${cases[@]}"; do
     expect "$shown" "$locale: $typed then $buttons"
     stop
 done
-rm -rf "$locales"

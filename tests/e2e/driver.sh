@@ -5,7 +5,9 @@
 
 set -euo pipefail
 export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+# Scratch space for one script, removed when it ends.
+SCRATCH=$(mktemp -d)
+export XDG_RUNTIME_DIR=$SCRATCH
 
 # Left, top and width of each key-pad button, from the key pad's top-left
 # corner inside its client edge.
@@ -132,4 +134,4 @@ stop() {
     fi
     KALVEX=
 }
-trap stop EXIT
+trap 'stop; rm -rf "$SCRATCH"' EXIT

@@ -46,11 +46,11 @@ expect "0 " "CE after the failed conversion"
 stop
 
 # The title comes from the program file's name, whatever it is called.
-renamed=$(mktemp -d)
+renamed=$SCRATCH/renamed
+mkdir "$renamed"
 cp "$program" "$renamed/KALVEX.e2e"
 start "$renamed/KALVEX.e2e" LC_ALL=C.UTF-8
 click MR +/-
 failurebox Kalvex
 expect " " "after the failure in the renamed program"
 stop
-rm -rf "$renamed"
