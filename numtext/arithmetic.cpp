@@ -1,5 +1,7 @@
 #include "numtext/fpu.h"
 
+#include <functional>
+
 namespace numtext {
 
 void setfpumode()
@@ -23,48 +25,38 @@ static void raisefaults()
         throw EOverflow();
 }
 
-Extended add(Extended a, Extended b)
+// One operation between clearing the flags and testing them; the pins keep
+// the compiler from folding it or moving it past either.
+template <typename Operation>
+static Extended checked(Extended a, Extended b, Operation operation)
 {
     fpu::clearflags();
     fpu::pin(a);
     fpu::pin(b);
-    Extended result = a + b;
+    Extended result = operation(a, b);
     fpu::pin(result);
     raisefaults();
     return result;
+}
+
+Extended add(Extended a, Extended b)
+{
+    return checked(a, b, std::plus<Extended>());
 }
 
 Extended subtract(Extended a, Extended b)
 {
-    fpu::clearflags();
-    fpu::pin(a);
-    fpu::pin(b);
-    Extended result = a - b;
-    fpu::pin(result);
-    raisefaults();
-    return result;
+    return checked(a, b, std::minus<Extended>());
 }
 
 Extended multiply(Extended a, Extended b)
 {
-    fpu::clearflags();
-    fpu::pin(a);
-    fpu::pin(b);
-    Extended result = a * b;
-    fpu::pin(result);
-    raisefaults();
-    return result;
+    return checked(a, b, std::multiplies<Extended>());
 }
 
 Extended divide(Extended a, Extended b)
 {
-    fpu::clearflags();
-    fpu::pin(a);
-    fpu::pin(b);
-    Extended result = a / b;
-    fpu::pin(result);
-    raisefaults();
-    return result;
+    return checked(a, b, std::divides<Extended>());
 }
 
 Extended squareroot(Extended x)
