@@ -1,5 +1,6 @@
 #include "tfabout.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -106,6 +107,8 @@ void Tfabout::OkbtnClick()
 
 void Tfabout::setVisible(bool visible)
 {
+    if (visible && !isVisible())
+        activebefore_ = QApplication::activeWindow();
     if (visible && !placed_) {
         placed_ = true;
         // The outer size counts the frame, as far as the window system
@@ -116,7 +119,16 @@ void Tfabout::setVisible(bool visible)
         move(screen.x() + std::max(0, (screen.width() - outer.width()) / 2),
              screen.y() + std::max(0, (screen.height() - outer.height()) / 2));
     }
+    const bool wasactive = isActiveWindow();
     QDialog::setVisible(visible);
+    if (!visible) {
+        // The window system hands the keyboard to whatever lies under the
+        // pointer, or to a window manager's choice; the window that was
+        // active before the box is the one that gets it back.
+        if (wasactive && activebefore_ && activebefore_->isVisible())
+            activebefore_->activateWindow();
+        activebefore_ = nullptr;
+    }
 }
 
 void Tfabout::keyPressEvent(QKeyEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class QFrame;
 class QKeyEvent;
@@ -34,7 +35,8 @@ public:
     void OkbtnClick();
 
     // Centres the box on the screen at its first showing; later showings
-    // keep it where it was left.
+    // keep it where it was left. Hiding it activates again the window that
+    // was active when it was shown.
     void setVisible(bool visible) override;
 
 protected:
@@ -44,4 +46,5 @@ private:
     void applicationstatechanged(Qt::ApplicationState state);
 
     bool placed_ = false;
+    QPointer<QWidget> activebefore_;
 };

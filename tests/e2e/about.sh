@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The about box: opened with Alt+A, centred at its first showing, modal
 # (the main window takes no keys, clicks or Exit meanwhile), deaf to Escape,
-# closed by Enter or Space, and back where it was left when opened again.
+# closed by Enter, Space or a click on OK, after which the main window has
+# the keyboard again, and back where it was left when opened again.
 source "$(dirname "$0")/driver.sh"
 start "$1" LC_ALL=C.UTF-8
 expect "0 " "start"
@@ -57,8 +58,24 @@ read -r x y _ <<<"$(position "$ABOUT")"
 [ "$x $y" = "100 120" ] || fail "the about box came back at $x,$y, not where it was left"
 closeabout Return
 
-keys 4
-expect "4 " "typing after the about box"
+# Whichever way the box is closed, and wherever the pointer stands, the
+# main window has the keyboard again: the digit typed next is entered
+# without the main window being clicked or focused first.
+for way in Return space click; do
+    openabout
+    xdotool mousemove 0 0
+    case $way in
+    click) xdotool mousemove --window "$ABOUT" 136 334 click 1 ;;
+    *) keys "$way" ;;
+    esac
+    poll 200 bash -c '! xdotool search --onlyvisible --name "^About Kalvex\$" >/dev/null 2>&1' ||
+        fail "$way did not close the about box"
+    xdotool mousemove 0 0
+    keys 4
+    settle
+    expect "4 " "typing after closing the about box with $way"
+    keys Escape
+done
 keys alt+x
 finish
 [ "$EXITCODE" = 0 ] || fail "Exit ended the program with exit code $EXITCODE"

@@ -16,10 +16,14 @@ about=$(findwindow '^About Kalvex$')
 settle
 running || fail "the main window closed while the about box was shown"
 
+# With the pointer away from both windows, so that only the program can
+# hand the keyboard back to the main window.
+xdotool mousemove 0 0
 "$sendclose" "$about"
 poll 200 bash -c '! xdotool search --onlyvisible --name "^About Kalvex\$" >/dev/null 2>&1' ||
     fail "the close box did not close the about box"
 keys 9
+settle
 expect "9 " "the main window after the about box"
 
 "$sendclose" "$WINDOW"
