@@ -21,8 +21,11 @@ QPoint hintposition(const QPoint &pointer, const QSize &size, const QRect &scree
     return {x, y};
 }
 
+// The pointer passes through the hint to the button beneath, so moving onto
+// the hint within its button does not take the hint away.
 HintWindow::HintWindow(QWidget *parent)
-    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::WindowTransparentForInput)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
