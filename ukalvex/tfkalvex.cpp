@@ -6,6 +6,7 @@
 #include "numtext/numtext.h"
 #include "widgets/bevelpanel.h"
 #include "widgets/hintdisplay.h"
+#include "widgets/menubarstyle.h"
 #include "widgets/speedbutton.h"
 #include "widgets/systemfont.h"
 
@@ -159,6 +160,9 @@ void TFkalvex::buildmenu()
     MainMenu1->setNativeMenuBar(false);
     // The bar keeps the desktop's menu font, not the form's.
     MainMenu1->setFont(QApplication::font("QMenuBar"));
+    auto *style = new MenuBarStyle;
+    style->setParent(MainMenu1);
+    MainMenu1->setStyle(style);
     setMenuBar(MainMenu1);
 
     Exit1 = MainMenu1->addAction(QStringLiteral("E&xit"));

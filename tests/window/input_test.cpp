@@ -108,6 +108,8 @@ private slots:
     void copyinerrorstate();
 
     void menubar();
+    void menubarfitsatlargerfonts_data();
+    void menubarfitsatlargerfonts();
     void blankentriesdonothing();
     void mnemonics();
 
@@ -402,6 +404,41 @@ void InputTest::menubar()
     QVERIFY(about.right() < window->MainMenu1->width());
     // The bar shows the caption alone, without the shortcut's text.
     QVERIFY(copy.width() < window->MainMenu1->fontMetrics().horizontalAdvance("Copy Ctrl+C"));
+}
+
+void InputTest::menubarfitsatlargerfonts_data()
+{
+    QTest::addColumn<qreal>("points");
+    QTest::newRow("9 pt") << 9.0;
+    QTest::newRow("10 pt, a usual desktop default") << 10.0;
+    QTest::newRow("11 pt") << 11.0;
+    QTest::newRow("12 pt") << 12.0;
+}
+
+// The eighteen blank entries must not push About out of the bar into an
+// overflow menu when the desktop's menu font is larger.
+void InputTest::menubarfitsatlargerfonts()
+{
+    QFETCH(qreal, points);
+    const QFont before = QApplication::font("QMenuBar");
+    QFont font = before;
+    font.setPointSizeF(points);
+    QApplication::setFont(font, "QMenuBar");
+    TFkalvex large;
+    QApplication::setFont(before, "QMenuBar");
+    large.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&large));
+    QCOMPARE(large.MainMenu1->font().pointSizeF(), points);
+
+    const QRect exit = large.MainMenu1->actionGeometry(large.Exit1);
+    const QRect copy = large.MainMenu1->actionGeometry(large.Copy1);
+    const QRect about = large.MainMenu1->actionGeometry(large.About1);
+    QVERIFY2(about.right() < large.MainMenu1->width(), qPrintable(QString::number(about.right())));
+    QCOMPARE(about.top(), exit.top());
+    // Still Exit, a small gap, Copy, a wide gap, About.
+    QVERIFY(copy.left() - exit.right() > large.MainMenu1->actionGeometry(
+                                              large.MainMenu1->actions().at(1)).width());
+    QVERIFY(about.left() - copy.right() > copy.left() - exit.right());
 }
 
 void InputTest::blankentriesdonothing()
