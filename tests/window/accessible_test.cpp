@@ -14,6 +14,8 @@ private slots:
     void buttonnames_data();
     void buttonnames();
     void displayvalue();
+    void pressactionclicks_data();
+    void pressactionclicks();
 };
 
 void AccessibleTest::initTestCase()
@@ -72,6 +74,39 @@ void AccessibleTest::displayvalue()
         QTest::keyClick(&window, key);
     QCOMPARE(window.display1->caption(), QString("12,5 "));
     QCOMPARE(face->text(QAccessible::Value), QString("12,5"));
+}
+
+void AccessibleTest::pressactionclicks_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a digit") << "" << "SpeedButton7" << "7 ";
+    QTest::newRow("the square-root glyph button") << "49" << "btnsquareroot" << "7 ";
+    QTest::newRow("a disabled recall does nothing") << "5" << "btnmr" << "5 ";
+}
+
+// Pressing through the accessibility interface, as a screen reader or a
+// switch device does, reaches the button's handler like a click.
+void AccessibleTest::pressactionclicks()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, button);
+    QFETCH(QString, shown);
+    TFkalvex window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.btnmcClick();
+    for (const QChar key : typed)
+        QTest::keyClick(&window, key.toLatin1());
+    auto *widget = window.findChild<SpeedButton *>(button);
+    QVERIFY(widget);
+    QAccessibleActionInterface *actions =
+        QAccessible::queryAccessibleInterface(widget)->actionInterface();
+    QVERIFY(actions);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(!widget->isDown());
+    QCOMPARE(window.display1->caption(), shown);
 }
 
 QTEST_MAIN(AccessibleTest)
