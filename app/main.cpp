@@ -3,11 +3,17 @@
 #include "numtext/numtext.h"
 #include "ukalvex/tfkalvex.h"
 
+#include <algorithm>
+
 int main(int argc, char *argv[])
 {
     numtext::setfpumode();
     numtext::loaddecimalsep();
-    KalvexApplication application(argc, argv);
+    // The program takes no command line. Qt sees the program's name alone,
+    // so that none of its own options (platform, style, style sheet file,
+    // window title, layout direction) can change the program.
+    int qtargc = std::min(argc, 1);
+    KalvexApplication application(qtargc, argv);
 
     TFkalvex Fkalvex;
     Tfabout fabout;

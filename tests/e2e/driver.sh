@@ -49,14 +49,20 @@ visible() {
     xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
 }
 
-# start PROGRAM [ENV=VALUE...]: starts the program and waits for its main
-# window, which gets the keyboard focus. Sets KALVEX and WINDOW.
+# start PROGRAM [ENV=VALUE...] [-- ARG...]: starts the program and waits for
+# its main window, which gets the keyboard focus. Sets KALVEX and WINDOW.
 start() {
     local program=$1
+    local -a environment=()
     shift
-    env "$@" "$program" &
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do
+        environment+=("$1")
+        shift
+    done
+    [ $# -gt 0 ] && shift
+    env "${environment[@]}" "$program" "$@" &
     KALVEX=$!
-    WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --class kalvex | head -n 1)
+    WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --class kalvex | head -n 1) || true
     [ -n "$WINDOW" ] || fail "the main window did not appear"
     xdotool windowfocus --sync "$WINDOW"
 }
