@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 
 #include <exception>
@@ -34,11 +35,17 @@ void KalvexApplication::reportfailure(const QString &message)
     if (QWidget *grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
 
+    const QPointer<QWidget> activebefore = activeWindow();
     QMessageBox box(QMessageBox::Critical, title_, failuremessage(message), QMessageBox::Ok,
-                    activeWindow());
+                    activebefore);
     // The message may quote what the user typed: never read it as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    // The window system hands the keyboard on to whatever lies under the
+    // pointer, or to a window manager's choice; the window the failure
+    // came from goes on taking the keys.
+    if (activebefore && activebefore->isVisible())
+        activebefore->activateWindow();
 }
 
 bool KalvexApplication::notify(QObject *receiver, QEvent *event)

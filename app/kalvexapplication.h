@@ -13,7 +13,8 @@ public:
     KalvexApplication(int &argc, char **argv);
 
     // A failure no handler caught: its message in a stop box with a single
-    // OK button, captioned with the application title.
+    // OK button, captioned with the application title. Once it is closed
+    // the window that was active has the keyboard again.
     void reportfailure(const QString &message);
 
     // Failures that still escape an event handler end here rather than

@@ -5,6 +5,8 @@ source "$(dirname "$0")/driver.sh"
 program=$1
 
 # failurebox TITLE: the box is up with exactly that title; Enter closes it.
+# The pointer is moved off the windows first, so that what gets the
+# keyboard afterwards is the program's choice alone.
 failurebox() {
     local box name
     box=$(findwindow "^$1\$")
@@ -12,6 +14,7 @@ failurebox() {
     name=$(xdotool getwindowname "$box")
     [ "$name" = "$1" ] || fail "message box titled «$name», expected «$1»"
     xdotool windowfocus --sync "$box"
+    xdotool mousemove 0 0
     keys Return
     poll 200 bash -c '! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1' _ "$1" ||
         fail "Enter did not close the message box"
@@ -36,12 +39,13 @@ expect "- " "after the failed sign change"
 keys 7
 expect "-7 " "entry after the failure"
 
-# The same lone minus sign converted; CE then clears it.
+# The same lone minus sign converted; CE then clears it. Delete, typed
+# straight after the box closes, finds the main window with the keyboard.
 click CE
 keys 5
 click +/- BS DM=\>EURO
 failurebox kalvex
-click CE
+keys Delete
 expect "0 " "CE after the failed conversion"
 stop
 
