@@ -1,5 +1,8 @@
 #include "tfabout.h"
 
+#include "widgets/placement.h"
+#include "widgets/systemfont.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
@@ -10,19 +13,8 @@
 #include <QScreen>
 #include <QWindow>
 
-#include <algorithm>
 
 namespace {
-
-// Metric stand-ins for the small sans-serif face the box was drawn for.
-QFont aboutfont(int pixelsize, bool bold)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(pixelsize);
-    font.setBold(bold);
-    return font;
-}
 
 QLabel *textlabel(QWidget *panel, int top)
 {
@@ -49,7 +41,7 @@ Tfabout::Tfabout(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("About Kalvex"));
     setFixedSize(272, 356);
-    setFont(aboutfont(11, false));
+    setFont(systemfont(11, false));
 
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken); // etched, two pixels
@@ -66,7 +58,7 @@ Tfabout::Tfabout(QWidget *parent)
         QStringLiteral("A pocket calculator showing a euro sign, beside the words KALVEX and EURO-DM"));
 
     prognameversion = textlabel(Panel1, 102);
-    prognameversion->setFont(aboutfont(13, true));
+    prognameversion->setFont(systemfont(13, true));
     l0 = textlabel(Panel1, 130);
     l1 = textlabel(Panel1, 155);
     L2 = textlabel(Panel1, 180);
@@ -116,8 +108,7 @@ void Tfabout::setVisible(bool visible)
         create();
         const QSize outer = frameGeometry().size();
         const QRect screen = this->screen()->geometry();
-        move(screen.x() + std::max(0, (screen.width() - outer.width()) / 2),
-             screen.y() + std::max(0, (screen.height() - outer.height()) / 2));
+        move(centredposition(outer, screen));
     }
     const bool wasactive = isActiveWindow();
     QDialog::setVisible(visible);

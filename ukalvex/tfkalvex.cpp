@@ -1,12 +1,12 @@
 #include "tfkalvex.h"
 
 #include "keypad.h"
-#include "placement.h"
 
 #include "numtext/numtext.h"
 #include "widgets/bevelpanel.h"
 #include "widgets/hintdisplay.h"
 #include "widgets/menubarstyle.h"
+#include "widgets/placement.h"
 #include "widgets/speedbutton.h"
 #include "widgets/systemfont.h"
 

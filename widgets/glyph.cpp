@@ -9,19 +9,21 @@ bool Glyph::opaque(int x, int y) const
     return (picture_.pixel(x, y) & 0xffffff) != 0xffffff;
 }
 
-void Glyph::paint(QPainter &painter, const QPoint &origin) const
+template <typename ColourAt>
+void Glyph::paintpixels(QPainter &painter, const QPoint &origin, ColourAt colourat) const
 {
     for (int y = 0; y < picture_.height(); ++y)
         for (int x = 0; x < picture_.width(); ++x)
             if (opaque(x, y))
-                painter.fillRect(QRect(origin.x() + x, origin.y() + y, 1, 1),
-                                 QColor(picture_.pixel(x, y)));
+                painter.fillRect(QRect(origin.x() + x, origin.y() + y, 1, 1), colourat(x, y));
+}
+
+void Glyph::paint(QPainter &painter, const QPoint &origin) const
+{
+    paintpixels(painter, origin, [this](int x, int y) { return QColor(picture_.pixel(x, y)); });
 }
 
 void Glyph::paint(QPainter &painter, const QPoint &origin, const QColor &colour) const
 {
-    for (int y = 0; y < picture_.height(); ++y)
-        for (int x = 0; x < picture_.width(); ++x)
-            if (opaque(x, y))
-                painter.fillRect(QRect(origin.x() + x, origin.y() + y, 1, 1), colour);
+    paintpixels(painter, origin, [&colour](int, int) { return colour; });
 }

@@ -23,5 +23,8 @@ public:
     void paint(QPainter &painter, const QPoint &origin, const QColor &colour) const;
 
 private:
+    template <typename ColourAt>
+    void paintpixels(QPainter &painter, const QPoint &origin, ColourAt colourat) const;
+
     QImage picture_;
 };

@@ -1,5 +1,5 @@
 #include "numtext/numtext.h"
-#include "ukalvex/placement.h"
+#include "widgets/placement.h"
 #include "ukalvex/tfkalvex.h"
 #include "widgets/bevelpanel.h"
 #include "widgets/colours.h"
