@@ -8,12 +8,9 @@ namespace {
 
 class PanelAccessible : public QAccessibleWidget {
 public:
-    explicit PanelAccessible(BevelPanel *panel)
-        : QAccessibleWidget(panel, panel->caption().isEmpty() ? QAccessible::Pane
-                                                              : QAccessible::StaticText)
-    {
-    }
+    explicit PanelAccessible(BevelPanel *panel) : QAccessibleWidget(panel) {}
 
+    // A panel with a caption reads as text; the key pad is a plain pane.
     QAccessible::Role role() const override
     {
         return panel()->caption().isEmpty() ? QAccessible::Pane : QAccessible::StaticText;
