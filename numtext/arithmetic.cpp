@@ -63,10 +63,7 @@ Extended squareroot(Extended x)
 {
     fpu::clearflags();
     fpu::pin(x);
-    // sqrtl would set errno and call out for negative operands; fsqrt is the
-    // one instruction whose flags we want.
-    Extended result;
-    asm("fsqrt" : "=t"(result) : "0"(x));
+    Extended result = fpu::squareroot(x);
     fpu::pin(result);
     raisefaults();
     return result;

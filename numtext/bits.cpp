@@ -1,25 +1,18 @@
 #include "numtext/bits.h"
+#include "numtext/fpu.h"
 
 #include <cstring>
 
 namespace numtext {
 
-// The x87 keeps an extended value in the first ten of the sixteen bytes that
-// the ABI gives a long double; the rest is padding.
-static_assert(sizeof(Extended) >= sizeof(Image));
-
 Extended fromimage(const Image &bytes)
 {
-    Extended value{};
-    std::memcpy(&value, bytes.data(), bytes.size());
-    return value;
+    return fpu::load(bytes);
 }
 
 Image toimage(Extended value)
 {
-    Image bytes;
-    std::memcpy(bytes.data(), &value, bytes.size());
-    return bytes;
+    return fpu::store(value);
 }
 
 ExtendedBits bitsof(Extended value)

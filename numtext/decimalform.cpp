@@ -1,4 +1,5 @@
 #include "numtext/bits.h"
+#include "numtext/fpu.h"
 #include "numtext/scale.h"
 
 #include <algorithm>
@@ -17,9 +18,7 @@ constexpr std::uint64_t e18 = 1'000'000'000'000'000'000;
 // calculation mode's rounding to nearest. Requires 0 <= s < 2^63.
 std::uint64_t nearestinteger(Extended s)
 {
-    std::int64_t integer;
-    asm("fistpll %0" : "=m"(integer) : "t"(s) : "st");
-    return static_cast<std::uint64_t>(integer);
+    return static_cast<std::uint64_t>(fpu::roundtointeger(s));
 }
 
 // The 18 digits of 10^17 <= s < 10^18, written from the integer two at a
@@ -74,7 +73,8 @@ DecimalForm todecimalform(Extended x, int precision, int decimals)
     if (bits.biasedexponent == 0 || bits.biasedexponent == maxbiasedexponent)
         return {};
     const bool negative = bits.negative;
-    Extended magnitude = std::fabs(x);
+    using std::fabs; // or the software unit's, found by its type
+    Extended magnitude = fabs(x);
     if (!(bits.significand & integerbit)) {
         if (!normalise(bits))
             return {};

@@ -2,11 +2,17 @@
 
 #include "numtext/numtext.h"
 
+#include <cassert>
 #include <cstdint>
+#include <cstring>
 
-// The x87 unit, reached directly: its control word holds the mode, its status
-// word the fault flags. Faults are never trapped; every operation that can
-// fail clears the flags, runs, and tests them.
+// The unit the library computes with: the x87, reached directly, or on
+// processors without one its software form. Its control word holds the mode,
+// its status word the fault flags. Faults are never trapped; every operation
+// that can fail clears the flags, runs, and tests them. Besides the mode and
+// the flags, the unit gives the library the steps that C++ has no operator
+// for: the square root, rounding to an integer, building a value from its
+// fields and moving one to and from its ten-byte image.
 namespace numtext::fpu {
 
 // Fault flags of the status word. The control word masks each fault with
@@ -21,6 +27,67 @@ inline constexpr std::uint16_t allflags = 0x3F;
 // (bits 8-9 = 11), rounding to nearest (bits 10-11 = 00); bit 12 is ignored
 // by every x87 since the 387.
 inline constexpr std::uint16_t calculationmode = 0x133F;
+
+#ifdef NUMTEXT_SOFT_EXTENDED
+
+// The software unit knows only the calculation mode, and its flags are those
+// of the x87 at the same places.
+static_assert(invalid == soft::invalid && zerodivide == soft::zerodivide && overflow == soft::overflow &&
+              inexact == soft::inexact);
+
+inline std::uint16_t controlword()
+{
+    return calculationmode;
+}
+
+inline void setcontrolword([[maybe_unused]] std::uint16_t word)
+{
+    assert(word == calculationmode);
+}
+
+inline void clearflags()
+{
+    soft::clearflags();
+}
+
+inline std::uint16_t flags()
+{
+    return soft::flags();
+}
+
+// Its steps are calls in program order, with the flags in ordinary memory:
+// nothing to pin.
+inline void pin(Extended &) {}
+
+inline Extended squareroot(Extended x)
+{
+    return soft::sqrt(x);
+}
+
+// To nearest, ties to even; the smallest 64-bit integer, with invalid
+// raised, where the value has none.
+inline std::int64_t roundtointeger(Extended x)
+{
+    return soft::roundtointeger(x);
+}
+
+// significand × 2^(exponent − 63), the significand's top bit set.
+constexpr Extended fromparts(std::uint64_t significand, int exponent)
+{
+    return Extended::frombits(significand, static_cast<std::uint16_t>(exponent + 16383));
+}
+
+inline Extended load(const Image &bytes)
+{
+    return Extended::fromimage(bytes);
+}
+
+inline Image store(Extended value)
+{
+    return value.image();
+}
+
+#else
 
 inline std::uint16_t controlword()
 {
@@ -55,5 +122,65 @@ inline void pin(Extended &x)
 {
     asm volatile("" : "+t"(x));
 }
+
+// sqrtl would set errno and call out for negative operands; fsqrt is the one
+// instruction whose flags we want.
+inline Extended squareroot(Extended x)
+{
+    Extended result;
+    asm("fsqrt" : "=t"(result) : "0"(x));
+    return result;
+}
+
+// The unit's own conversion, under the calculation mode's rounding to
+// nearest: ties to even; the smallest 64-bit integer, with invalid raised,
+// where the value has none.
+inline std::int64_t roundtointeger(Extended x)
+{
+    std::int64_t integer;
+    asm("fistpll %0" : "=m"(integer) : "t"(x) : "st");
+    return integer;
+}
+
+// 2^e, built from exact powers of two only, so that no step rounds.
+constexpr Extended twotothe(int e)
+{
+    Extended result = 1;
+    Extended factor = e < 0 ? 0.5L : 2.0L;
+    for (unsigned k = e < 0 ? -e : e; k != 0; k >>= 1) {
+        if (k & 1)
+            result *= factor;
+        if (k > 1)
+            factor *= factor;
+    }
+    return result;
+}
+
+// significand × 2^(exponent − 63), the significand's top bit set. Converting
+// the significand is exact: it has 64 bits, like the format.
+constexpr Extended fromparts(std::uint64_t significand, int exponent)
+{
+    return static_cast<Extended>(significand) * twotothe(exponent - 63);
+}
+
+// The unit keeps an extended value in the first ten of the sixteen bytes that
+// the ABI gives a long double; the rest is padding.
+static_assert(sizeof(Extended) >= sizeof(Image));
+
+inline Extended load(const Image &bytes)
+{
+    Extended value{};
+    std::memcpy(&value, bytes.data(), bytes.size());
+    return value;
+}
+
+inline Image store(Extended value)
+{
+    Image bytes;
+    std::memcpy(bytes.data(), &value, bytes.size());
+    return bytes;
+}
+
+#endif
 
 } // namespace numtext::fpu

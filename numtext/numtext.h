@@ -7,12 +7,22 @@
 #include <string>
 #include <string_view>
 
+#ifdef NUMTEXT_SOFT_EXTENDED
+#include "numtext/softextended.h"
+#endif
+
 // Number texts: the rules by which the calculator's register texts become
 // 80-bit extended values and values become texts again, the decimal
 // separator they use, and the arithmetic faults that become failures.
 namespace numtext {
 
+// The x87's own format where the library computes with the unit, otherwise
+// the software form of the unit's arithmetic (KALVEX_EXTENDED=soft).
+#ifdef NUMTEXT_SOFT_EXTENDED
+using Extended = soft::Extended;
+#else
 using Extended = long double;
+#endif
 static_assert(std::numeric_limits<Extended>::digits == 64 &&
                   std::numeric_limits<Extended>::max_exponent == 16384 &&
                   std::numeric_limits<Extended>::radix == 2,

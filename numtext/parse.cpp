@@ -149,12 +149,13 @@ Extended parsenumber(std::string_view text)
     const Extended whole = digits.value();
     Extended value = scalebypow10(whole, scale);
     fpu::pin(value); // computed here, in the silent mode, not after its end
-    if (!(std::fabs(value) <= std::numeric_limits<Extended>::max()))
+    using std::fabs; // or the software unit's, found by its type
+    if (!(fabs(value) <= std::numeric_limits<Extended>::max()))
         throw fail();
     // Underflow, and a subnormal operand after it, can only have been raised
     // if the result is below the normal range or just rounded up into it.
     // Nothing else but inexact can be: the divisors are never zero.
-    if (!(std::fabs(value) < 2 * std::numeric_limits<Extended>::min() && whole != 0))
+    if (!(fabs(value) < 2 * std::numeric_limits<Extended>::min() && whole != 0))
         silent.onlyinexactraised();
 
     // Step 9: negating zero gives negative zero.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "numtext/numtext.h"
+#include "numtext/fpu.h"
 
 #include <array>
 #include <cstdint>
@@ -84,24 +84,9 @@ inline constexpr std::array<Power, 9> large{{
     {0xAE3511626ED559F0, 15307}, // 1E4608
 }};
 
-// 2^e, built from exact powers of two only, so that no step rounds.
-constexpr Extended twotothe(int e)
-{
-    Extended result = 1;
-    Extended factor = e < 0 ? 0.5L : 2.0L;
-    for (unsigned k = e < 0 ? -e : e; k != 0; k >>= 1) {
-        if (k & 1)
-            result *= factor;
-        if (k > 1)
-            factor *= factor;
-    }
-    return result;
-}
-
 constexpr Extended value(const Power &power)
 {
-    // Converting the significand is exact: it has 64 bits, like the format.
-    return static_cast<Extended>(power.significand) * twotothe(power.exponent - 63);
+    return fpu::fromparts(power.significand, power.exponent);
 }
 
 template <std::size_t N>
