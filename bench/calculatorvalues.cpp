@@ -6,7 +6,7 @@
 namespace {
 
 constexpr int valuecount = 1000;
-constexpr numtext::Extended rate = 1.95583L;
+constexpr long double rate = 1.95583L;
 
 // splitmix64: a tiny generator whose sequence is fixed by its definition,
 // unlike the distributions of <random>.
@@ -34,10 +34,9 @@ long tenpower(long k)
     return power;
 }
 
-numtext::Extended value(Sequence &sequence)
+long double value(Sequence &sequence)
 {
-    using numtext::Extended;
-    const Extended cents = static_cast<Extended>(sequence.below(1, 9'999'999));
+    const long double cents = static_cast<long double>(sequence.below(1, 9'999'999));
     switch (sequence.below(0, 19)) {
     case 0: case 1: case 2: case 3: case 4:
         return cents / 100; // 1234,56
@@ -46,13 +45,13 @@ numtext::Extended value(Sequence &sequence)
     case 7: case 8:
         return cents / 100 * rate; // euro to DM
     case 9: case 10: {
-        const Extended dividend = static_cast<Extended>(sequence.below(1, 999));
+        const long double dividend = static_cast<long double>(sequence.below(1, 999));
         return dividend / sequence.below(1, 999); // 0,333333333333333
     }
     case 11:
-        return std::sqrt(static_cast<Extended>(sequence.below(2, 99'999)));
+        return std::sqrt(static_cast<long double>(sequence.below(2, 99'999)));
     case 12: case 13: case 14:
-        return static_cast<Extended>(sequence.below(0, tenpower(sequence.below(1, 12)))); // whole numbers
+        return static_cast<long double>(sequence.below(0, tenpower(sequence.below(1, 12)))); // whole numbers
     case 15: case 16:
         return cents / 1'000'000 * std::pow(10.0L, sequence.below(15, 300)); // 1,23456789E17
     case 17:
@@ -64,13 +63,13 @@ numtext::Extended value(Sequence &sequence)
 
 } // namespace
 
-std::vector<numtext::Extended> calculatorvalues()
+std::vector<long double> calculatorvalues()
 {
     Sequence sequence;
-    std::vector<numtext::Extended> values;
+    std::vector<long double> values;
     values.reserve(valuecount);
     for (int i = 0; i < valuecount; ++i) {
-        const numtext::Extended v = value(sequence);
+        const long double v = value(sequence);
         values.push_back(sequence.below(0, 3) == 0 ? -v : v);
     }
     return values;

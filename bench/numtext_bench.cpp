@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,15 @@
 namespace {
 
 using numtext::Extended;
+
+// The same value for numtext, through its image: the x87's long double as it
+// is, or the software unit's type.
+Extended ours(long double value)
+{
+    numtext::Image image;
+    std::memcpy(image.data(), &value, image.size());
+    return numtext::fromimage(image);
+}
 
 // Each iteration converts the whole mix; items are single conversions.
 template <typename Convert, typename Item>
@@ -42,15 +52,20 @@ int main(int argc, char **argv)
     numtext::setfpumode();
     numtext::setdecimalsep('.');
 
-    const std::vector<Extended> values = calculatorvalues();
+    const std::vector<long double> values = calculatorvalues();
+    std::vector<Extended> ourvalues;
     std::vector<std::string> texts;
     // formatfixed writes plain notation below 10^15 only; above it falls back
     // to the general format, which "%.2Lf" has no counterpart for.
-    std::vector<Extended> plainvalues;
-    for (Extended v : values) {
-        texts.push_back(numtext::formatgeneral(v));
-        if (std::fabs(v) < 1e15L)
+    std::vector<long double> plainvalues;
+    std::vector<Extended> ourplainvalues;
+    for (long double v : values) {
+        ourvalues.push_back(ours(v));
+        texts.push_back(numtext::formatgeneral(ourvalues.back()));
+        if (std::fabs(v) < 1e15L) {
             plainvalues.push_back(v);
+            ourplainvalues.push_back(ourvalues.back());
+        }
     }
 
     benchmark::RegisterBenchmark("parsenumber", [&](benchmark::State &state) {
@@ -64,24 +79,24 @@ int main(int argc, char **argv)
         });
     });
     benchmark::RegisterBenchmark("formatgeneral", [&](benchmark::State &state) {
-        eachitem(state, values, [](Extended v) {
+        eachitem(state, ourvalues, [](Extended v) {
             benchmark::DoNotOptimize(numtext::formatgeneral(v));
         });
     });
     benchmark::RegisterBenchmark("snprintf %.15Lg", [&](benchmark::State &state) {
-        eachitem(state, values, [](Extended v) {
+        eachitem(state, values, [](long double v) {
             char text[64];
             benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.15Lg", v));
             benchmark::DoNotOptimize(text);
         });
     });
     benchmark::RegisterBenchmark("formatfixed 2", [&](benchmark::State &state) {
-        eachitem(state, plainvalues, [](Extended v) {
+        eachitem(state, ourplainvalues, [](Extended v) {
             benchmark::DoNotOptimize(numtext::formatfixed(v, 2));
         });
     });
     benchmark::RegisterBenchmark("snprintf %.2Lf", [&](benchmark::State &state) {
-        eachitem(state, plainvalues, [](Extended v) {
+        eachitem(state, plainvalues, [](long double v) {
             char text[64];
             benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.2Lf", v));
             benchmark::DoNotOptimize(text);
