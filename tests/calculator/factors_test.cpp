@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -66,11 +65,13 @@ TEST_P(FactorTest, IsTheNearestExtendedValue)
     EXPECT_EQ(nearestscaled(f.p, f.q, 63 - f.exponent), f.significand);
 }
 
+// The significand as a whole number, halved exactly down to its place.
 TEST_P(FactorTest, BuildsTheValueItStandsFor)
 {
     const Factor &f = GetParam();
-    const numtext::Extended expected =
-        std::ldexp(static_cast<numtext::Extended>(f.significand), f.exponent - 63);
+    numtext::Extended expected = f.significand;
+    for (int halvings = 63 - f.exponent; halvings > 0; --halvings)
+        expected = numtext::divide(expected, 2);
     EXPECT_EQ(numtext::fromimage(f.image), expected);
     EXPECT_EQ(numtext::toimage(numtext::fromimage(f.image)), f.image);
 }

@@ -40,7 +40,7 @@ TEST(Arithmetic, FaultsRaiseTheirFailureWithTheirMessage)
          "Überlauf bei Fließkommaoperation"},
         {"-largest - largest", [] { return subtract(-largestfinite(), largestfinite()); }, typeid(EOverflow),
          "Überlauf bei Fließkommaoperation"},
-        {"largest / 0,5", [] { return divide(largestfinite(), 0.5L); }, typeid(EOverflow),
+        {"largest / 0,5", [] { return divide(largestfinite(), poweroftwo(-1)); }, typeid(EOverflow),
          "Überlauf bei Fließkommaoperation"},
     };
     for (const Fault &fault : faults) {
@@ -91,8 +91,10 @@ TEST(Arithmetic, FlagsSetBeforehandAreNoFault)
     EXPECT_EQ(x87flags(), 0);
 }
 
-// setfpumode replaces whatever mode it finds: 64-bit precision, rounding to
-// nearest, faults detected by their flags.
+#ifndef NUMTEXT_SOFT_EXTENDED
+// setfpumode replaces whatever mode it finds in the x87: 64-bit precision,
+// rounding to nearest, faults detected by their flags. (The software unit has
+// that mode only.)
 TEST(Arithmetic, SetFpuModeRestoresTheCalculationMode)
 {
     std::uint16_t narrow = 0;
@@ -106,6 +108,7 @@ TEST(Arithmetic, SetFpuModeRestoresTheCalculationMode)
     EXPECT_EQ(hexof(add(1, ulpofone)), "0100000000000080FF3F");
     EXPECT_THROW(divide(1, 0), EZeroDivide);
 }
+#endif
 
 TEST(Arithmetic, FailureClassesFormOneHierarchy)
 {

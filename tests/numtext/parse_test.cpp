@@ -142,6 +142,29 @@ TEST_P(Parse, VeryLongTexts)
     EXPECT_EQ(hexof(parsenumber(text("," + std::string(6000, '0') + "1"))), "00000000000000000000");
 }
 
+constexpr const char *flaggingtexts[] = {"1E4933", "1E-4940", "1E-4999", "1E-4932", "x",
+                                         "18446744073709551617", "0,1", "12345678901234567890x"};
+
+// Overflow, underflow and a subnormal operand leave no flag behind. An
+// inexact flag may stay.
+TEST_P(Parse, LeavesNoFaultFlagSet)
+{
+    constexpr std::uint16_t inexact = 0x20;
+    for (const char *written : flaggingtexts) {
+        SCOPED_TRACE(text(written));
+        try {
+            parsenumber(text(written));
+        } catch (const EConvertError &) {
+        }
+        EXPECT_EQ(x87flags() & ~inexact, 0);
+    }
+}
+
+// The x87's mode, which only the unit itself has: the software unit knows the
+// calculation mode alone, and the processor's own floating-point mode is not
+// its concern.
+#ifndef NUMTEXT_SOFT_EXTENDED
+
 // The calculator's original mode enables faults; parsing silences them, and
 // whatever mode it finds, it leaves.
 class CallerMode {
@@ -157,9 +180,6 @@ public:
         setfpumode();
     }
 };
-
-constexpr const char *flaggingtexts[] = {"1E4933", "1E-4940", "1E-4999", "1E-4932", "x",
-                                         "18446744073709551617", "0,1", "12345678901234567890x"};
 
 TEST_P(Parse, LeavesTheModeAsFound)
 {
@@ -177,19 +197,9 @@ TEST_P(Parse, LeavesTheModeAsFound)
     EXPECT_EQ(hexof(parsenumber(text("0,1"))), "CDCCCCCCCCCCCCCCFB3F") << "rounded to nearest";
 }
 
-// Overflow, underflow and a subnormal operand leave no flag behind. An
-// inexact flag may stay, unless the caller's mode would trap it.
-TEST_P(Parse, LeavesNoFaultFlagSet)
+// Not even inexact stays when the caller's mode would trap it.
+TEST_P(Parse, LeavesNoFlagThatTheCallersModeWouldTrap)
 {
-    constexpr std::uint16_t inexact = 0x20;
-    for (const char *written : flaggingtexts) {
-        SCOPED_TRACE(text(written));
-        try {
-            parsenumber(text(written));
-        } catch (const EConvertError &) {
-        }
-        EXPECT_EQ(x87flags() & ~inexact, 0);
-    }
     const CallerMode mode(FE_ALL_EXCEPT);
     for (const char *written : flaggingtexts) {
         SCOPED_TRACE(text(written));
@@ -200,6 +210,8 @@ TEST_P(Parse, LeavesNoFaultFlagSet)
         EXPECT_EQ(x87flags(), 0);
     }
 }
+
+#endif
 
 } // namespace
 } // namespace numtext::testing
