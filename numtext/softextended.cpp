@@ -284,7 +284,8 @@ Extended operator/(Extended a, Extended b)
     const bool smaller = x.significand < y.significand;
     const Wide dividend = Wide{x.significand} << (smaller ? 64 : 63);
     const auto quotient = static_cast<std::uint64_t>(dividend / y.significand);
-    const Wide twiceremainder = (dividend % y.significand) << 1;
+    // One division: the remainder from the quotient costs a multiplication.
+    const Wide twiceremainder = (dividend - Wide{quotient} * y.significand) << 1;
     std::uint64_t rest = 0;
     if (twiceremainder > y.significand)
         rest = integerbit | 1;
