@@ -60,7 +60,7 @@ std::string hexof(const Image &image)
 std::string describe(const Outcome &outcome, bool integer)
 {
     char flags[16];
-    std::snprintf(flags, sizeof flags, " flags %02X", outcome.flags);
+    std::snprintf(flags, sizeof flags, " flags %02X", static_cast<unsigned>(outcome.flags));
     return (integer ? std::to_string(outcome.integer) : hexof(outcome.image)) + flags;
 }
 
@@ -112,6 +112,20 @@ const std::vector<Operation> operations = {
          mine.integer = soft::roundtointeger(x);
          mine.flags = soft::flags();
          return Case{"fistp " + hexof(a), roundtointeger(a), mine};
+     }},
+    {"compare", true, [](Random &random) {
+         const auto [a, b] = random.oneIn(2) ? addends(random) : std::pair{operand(random), operand(random)};
+         const soft::Extended x = soft::Extended::fromimage(a);
+         const soft::Extended y = soft::Extended::fromimage(b);
+         Outcome mine;
+         soft::clearflags();
+         const bool less = x < y;
+         mine.flags = soft::flags();
+         soft::clearflags();
+         const bool equal = x == y;
+         mine.flags = static_cast<std::uint16_t>(mine.flags | soft::flags() << 8);
+         mine.integer = (less ? 1 : 0) + (equal ? 2 : 0);
+         return Case{hexof(a) + " <=> " + hexof(b), compare(a, b), mine};
      }},
     {"loadinteger", false, [](Random &random) {
          const std::int64_t i = integer(random);

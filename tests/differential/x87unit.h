@@ -107,6 +107,30 @@ inline Outcome roundtointeger(const Image &a)
     return outcome;
 }
 
+// a < b as C++ compiles it (fcomi: a NaN is invalid), then a == b (fucomi:
+// only a signalling NaN is), as the integer 1 for less plus 2 for equal; the
+// flags of the equality in the upper byte.
+inline Outcome compare(const Image &a, const Image &b)
+{
+    long double x = load(a);
+    long double y = load(b);
+    clearflags();
+    pin(x);
+    pin(y);
+    const bool less = x < y;
+    asm volatile("" : : "r"(less)); // decided before the flags are read
+    Outcome outcome;
+    outcome.flags = flags();
+    clearflags();
+    pin(x);
+    pin(y);
+    const bool equal = x == y;
+    asm volatile("" : : "r"(equal));
+    outcome.flags = static_cast<std::uint16_t>(outcome.flags | flags() << 8);
+    outcome.integer = (less ? 1 : 0) + (equal ? 2 : 0);
+    return outcome;
+}
+
 template <typename Integer>
 Outcome load(Integer integer)
 {
