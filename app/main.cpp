@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     KalvexApplication application(qtargc, argv);
 
     TFkalvex Fkalvex;
-    Tfabout fabout;
+    Tfabout fabout(&Fkalvex);
     QObject::connect(&Fkalvex, &TFkalvex::handlerfailed, &application,
                      &KalvexApplication::reportfailure);
     Fkalvex.setaboutbox(&fabout);
