@@ -41,8 +41,9 @@ void handlemessage(QtMsgType type, const QMessageLogContext &context, const QStr
             // Nothing of the half-made application is torn down.
             std::_Exit(1);
         }
-        // Qt's account of each window system it tried; the line above sums
-        // it up when none could be opened.
+        // Qt's notes while it sets up a window system: when none opens, the
+        // line above sums them up; when one does, they tell of the attempts
+        // that failed before it, which the user has no use for.
         if (context.category && std::strncmp(context.category, "qt.qpa.", 7) == 0)
             return;
     }
