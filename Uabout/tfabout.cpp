@@ -1,5 +1,6 @@
 #include "tfabout.h"
 
+#include "kalvexversion.h"
 #include "widgets/placement.h"
 #include "widgets/systemfont.h"
 
@@ -82,9 +83,9 @@ Tfabout::Tfabout(QWidget *parent)
 
 void Tfabout::FormCreate()
 {
-    settext(prognameversion, QStringLiteral("Kalvex Version 1.0"));
+    settext(prognameversion, QStringLiteral("Kalvex Version ") + QLatin1String(kalvexversion));
     settext(l0, QStringLiteral("Copyright \u00A9 2001 The Kalvex Authors"));
-    settext(l1, QStringLiteral("Kalvex is freeware."));
+    settext(l1, QStringLiteral("Kalvex is free software under the MIT License."));
     settext(L2, QStringLiteral("Homepage: https://www.example.org/kalvex"));
     settext(L3, QStringLiteral("Homepage: https://kalvex.example.org"));
     settext(L4, QStringLiteral("E-mail: kalvex@example.org"));
