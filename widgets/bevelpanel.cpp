@@ -1,6 +1,7 @@
 #include "bevelpanel.h"
 
 #include "bevel.h"
+#include "contrast.h"
 #include "panelaccessible.h"
 
 #include <QAccessible>
@@ -112,7 +113,8 @@ void BevelPanel::paintEvent(QPaintEvent *)
     }
     area = drawbevel(painter, area, outer_, bevelwidth_, pal);
     area = drawbevel(painter, area, inner_, bevelwidth_, pal);
-    painter.fillRect(area, colour_.resolve(pal));
+    const QColor fill = colour_.resolve(pal);
+    painter.fillRect(area, fill);
 
     if (caption_.isEmpty())
         return;
@@ -124,7 +126,7 @@ void BevelPanel::paintEvent(QPaintEvent *)
     const int reach = 1 << 16;
     const QRect band(area.right() + 1 - reach, top, reach, lineheight);
     painter.setClipRect(area);
-    painter.setPen(fontcolour_.resolve(pal));
+    painter.setPen(readableink(fontcolour_.resolve(pal), fill));
     painter.drawText(band, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs,
                      caption_);
 }
