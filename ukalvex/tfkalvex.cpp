@@ -63,7 +63,7 @@ TFkalvex::TFkalvex(QWidget *parent) : QMainWindow(parent)
 
     display1 = new BevelPanel(client);
     display1->setObjectName(QStringLiteral("display1"));
-    display1->setAccessibleName(QStringLiteral("display"));
+    display1->setAccessibleDescription(QStringLiteral("display"));
     display1->setFixedHeight(displayheight);
     display1->setbevelouter(BevelPanel::Bevel::bvLowered);
     display1->setbevelinner(BevelPanel::Bevel::bvLowered);

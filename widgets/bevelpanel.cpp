@@ -84,9 +84,10 @@ void BevelPanel::setcaption(const QString &caption)
 {
     if (caption == caption_)
         return;
+    const QString before = caption_;
     caption_ = caption;
     update();
-    announcecaption(this);
+    announcecaption(this, before);
 }
 
 QRect BevelPanel::clientrect() const

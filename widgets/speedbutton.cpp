@@ -35,6 +35,12 @@ void SpeedButton::setglyph(const Glyph &glyph)
     update();
 }
 
+void SpeedButton::sethint(const QString &hint)
+{
+    hint_ = hint;
+    setAccessibleDescription(hint);
+}
+
 void SpeedButton::setlayout(Layout layout)
 {
     layout_ = layout;
