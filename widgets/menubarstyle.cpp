@@ -20,3 +20,11 @@ QSize MenuBarStyle::sizeFromContents(ContentsType type, const QStyleOption *opti
     }
     return result;
 }
+
+int MenuBarStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                            QStyleHintReturn *returned) const
+{
+    if (hint == SH_Menu_AllowActiveAndDisabled)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+}
