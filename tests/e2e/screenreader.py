@@ -194,6 +194,8 @@ def run(kalvex):
 
     def started():
         nonlocal app
+        if kalvex.poll() is not None:
+            fail(f"the program ended at start with status {kalvex.returncode}")
         for candidate in desktop:
             if candidate is not None and candidate.get_process_id() == kalvex.pid:
                 app = candidate
