@@ -5,7 +5,9 @@
 #include "widgets/contrast.h"
 #include "widgets/speedbutton.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QMenuBar>
 #include <QTest>
 
 // The main window drawn on the desktop's palettes: on the default one
@@ -19,6 +21,7 @@ private slots:
     void defaultpalettedrawsthepicture();
     void everycaptionreadable_data();
     void everycaptionreadable();
+    void blankmenuentrieslooklikethebar();
 };
 
 namespace {
@@ -105,6 +108,25 @@ void ThemeTest::everycaptionreadable()
     const QImage display = window.display1->grab().toImage();
     const double contrast = inkcontrast(display, window.display1->innerrect(), clBlack);
     QVERIFY2(contrast >= 4.5, qPrintable(QString("display: %1:1").arg(contrast)));
+}
+
+// The blank entries are disabled only so that nothing stops on them; on a
+// palette whose disabled colours differ they still look like the bar.
+void ThemeTest::blankmenuentrieslooklikethebar()
+{
+    QPalette marked = QApplication::palette();
+    marked.setColor(QPalette::Disabled, QPalette::Window, Qt::red);
+    marked.setColor(QPalette::Disabled, QPalette::Button, Qt::red);
+    TFkalvex window;
+    window.setPalette(marked);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage bar = window.MainMenu1->grab().toImage();
+    for (int y = 0; y < bar.height(); ++y)
+        for (int x = 0; x < bar.width(); ++x)
+            if (bar.pixelColor(x, y) == QColor(Qt::red))
+                QFAIL(qPrintable(
+                    QString("pixel (%1, %2) of the bar is drawn disabled").arg(x).arg(y)));
 }
 
 QTEST_MAIN(ThemeTest)
