@@ -167,9 +167,13 @@ class Display:
         return heard
 
 
+EVENTS = {"name": "property-change:accessible-name", "delete": "text-changed:delete",
+          "insert": "text-changed:insert"}
+
+
 def transcript(what, heard):
-    said = "; ".join(f"{kind} «{value}»" for kind, value in heard) or "nothing"
-    print(f"  {what:<22} {said}")
+    said = "; ".join(f"{EVENTS[kind]} «{value}»" for kind, value in heard) or "nothing"
+    print(f"  {what:<16} {said}")
 
 
 def main():
@@ -243,7 +247,7 @@ def run(kalvex):
         recall.queryAction().doAction(0)
     except GLib.Error:
         pass
-    transcript("memory recall", [])
+    transcript("MR while disabled", [])
     for name, expected in [("4", "4"), ("store in memory", None)]:
         transcript(name, display.step(f"pressing {name}", pressed(name), expected))
     poll(lambda: enabled(recall), "after MS the recall button still reports itself disabled")
