@@ -70,6 +70,7 @@ Tfabout::Tfabout(QWidget *parent)
     Okbtn = new QPushButton(QStringLiteral("OK"), this);
     Okbtn->setGeometry(101, 322, 70, 24);
     Okbtn->setAccessibleName(QStringLiteral("OK"));
+    Okbtn->setDefault(true);
     Okbtn->setAccessibleDescription(QStringLiteral("Closes the about box"));
     connect(Okbtn, &QPushButton::clicked, this, &Tfabout::OkbtnClick);
 

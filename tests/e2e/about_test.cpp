@@ -137,7 +137,7 @@ void AboutTest::onlyokbuttontakesfocus()
     for (QWidget *child : box.findChildren<QWidget *>())
         QCOMPARE(child->focusPolicy() != Qt::NoFocus, child == box.Okbtn);
     QVERIFY(box.Okbtn->autoDefault());
-    QVERIFY(!box.Okbtn->isDefault());
+    QVERIFY(box.Okbtn->isDefault());
 }
 
 void AboutTest::closing_data()
