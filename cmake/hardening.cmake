@@ -1,0 +1,21 @@
+# The protections Debian builds its packages with (dpkg-buildflags with
+# hardening=+all), for every program and library of the build: stack
+# protector, fortified C library calls, checked standard containers,
+# control-flow protection, position-independent executables, and a
+# relocation table that is read-only once the program has started.
+include(CheckPIESupported)
+check_pie_supported(LANGUAGES CXX)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+add_compile_options(-fstack-protector-strong -fstack-clash-protection)
+# Control-flow protection is the processor's: CET on x86, pointer
+# authentication and branch targets on arm64, as Debian builds them.
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86|x86)$")
+    add_compile_options(-fcf-protection)
+elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+    add_compile_options(-mbranch-protection=standard)
+endif()
+add_compile_definitions(_GLIBCXX_ASSERTIONS)
+# The fortified calls need the optimiser; an unoptimised build only warns.
+add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+add_link_options(LINKER:-z,relro LINKER:-z,now)
