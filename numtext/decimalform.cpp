@@ -1,5 +1,5 @@
-#include "numtext/bits.h"
-#include "numtext/scale.h"
+#include "bits.h"
+#include "scale.h"
 
 #include <algorithm>
 #include <bit>

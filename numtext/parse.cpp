@@ -1,5 +1,5 @@
-#include "numtext/fpu.h"
-#include "numtext/scale.h"
+#include "fpu.h"
+#include "scale.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "tfkalvex.h"
+#include "ukalvex/tfkalvex.h"
 
-#include "keypad.h"
+#include "ukalvex/keypad.h"
 
 #include "numtext/numtext.h"
 #include "widgets/bevelpanel.h"

@@ -1,4 +1,4 @@
-#include "bevelpanel.h"
+#include "widgets/bevelpanel.h"
 
 #include "bevel.h"
 #include "panelaccessible.h"

@@ -1,4 +1,4 @@
-#include "glyph.h"
+#include "widgets/glyph.h"
 
 #include <QPainter>
 

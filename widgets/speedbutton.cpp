@@ -1,4 +1,4 @@
-#include "speedbutton.h"
+#include "widgets/speedbutton.h"
 
 #include "bevel.h"
 

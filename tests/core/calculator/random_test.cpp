@@ -1,7 +1,7 @@
 #include "keys.h"
 
 #include "numtext/numtext.h"
-#include "ukalvex/calculator.h"
+#include "calculator/calculator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registertext.h"
+#include "calculator/registertext.h"
 
 #include "numtext/numtext.h"
 

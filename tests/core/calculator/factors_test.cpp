@@ -1,4 +1,4 @@
-#include "ukalvex/factors.h"
+#include "calculator/factors.h"
 
 #include "numtext/numtext.h"
 

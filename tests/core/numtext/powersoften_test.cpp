@@ -1,5 +1,5 @@
-#include "numtext/bits.h"
-#include "numtext/powersoften.h"
+#include "bits.h"
+#include "powersoften.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>

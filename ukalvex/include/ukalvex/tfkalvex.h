@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ukalvex/calculator.h"
+#include "calculator/calculator.h"
 
 #include <QMainWindow>
 

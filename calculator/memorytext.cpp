@@ -1,4 +1,4 @@
-#include "memorytext.h"
+#include "calculator/memorytext.h"
 
 #include <cassert>
 

@@ -1,7 +1,7 @@
-#include "calculator.h"
+#include "calculator/calculator.h"
 
-#include "factors.h"
-#include "memorytext.h"
+#include "calculator/factors.h"
+#include "calculator/memorytext.h"
 
 #include "numtext/numtext.h"
 

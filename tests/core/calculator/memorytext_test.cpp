@@ -1,4 +1,4 @@
-#include "ukalvex/memorytext.h"
+#include "calculator/memorytext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "numtext/numtext.h"
-#include "ukalvex/calculator.h"
+#include "calculator/calculator.h"
 
 #include <gtest/gtest.h>
 
