@@ -72,6 +72,36 @@ void Calculator::showerror()
     r_.oppending = false;
 }
 
+void Calculator::press(Key key)
+{
+    switch (key) {
+    case Key::digit0: case Key::digit1: case Key::digit2: case Key::digit3: case Key::digit4:
+    case Key::digit5: case Key::digit6: case Key::digit7: case Key::digit8: case Key::digit9:
+        addziffer(char('0' + (int(key) - int(Key::digit0))));
+        break;
+    case Key::separator: btncommaClick(); break;
+    case Key::plus: setoperator('+'); break;
+    case Key::minus: setoperator('-'); break;
+    case Key::times: setoperator('*'); break;
+    case Key::dividedby: setoperator('/'); break;
+    case Key::equals: btnenter(); break;
+    case Key::percent: btnprozentClick(); break;
+    case Key::squareroot: btnsquarerootClick(); break;
+    case Key::changesign: vorzeichenclick(); break;
+    case Key::clear: btnclearClick(); break;
+    case Key::clearentry: btnceClick(); break;
+    case Key::backspace: backspaceClick(); break;
+    case Key::dmtoeuro: kalvexClick(); break;
+    case Key::eurotodm: eurodmClick(); break;
+    case Key::roundcents: btnround1Click(); break;
+    case Key::roundwhole: btnround2Click(); break;
+    case Key::memoryclear: btnmcClick(); break;
+    case Key::memoryrecall: btnmrClick(); break;
+    case Key::memorystore: btnmsClick(); break;
+    case Key::memoryadd: btnmplusClick(); break;
+    }
+}
+
 void Calculator::btnclearClick()
 {
     r_.pendingop = none;
@@ -182,10 +212,8 @@ void Calculator::setoperator(char ch)
     // first: the calculator works strictly left to right. If that evaluation
     // fails, the error state has cleared the registers and the new operator
     // still becomes pending on them.
-    if (r_.oppending && !r_.newentry) {
+    if (r_.oppending && !r_.newentry)
         btnenter();
-        r_.pendingop = ch;
-    }
     r_.oppending = true;
     r_.newentry = true;
     r_.operand1 = r_.displaytext;

@@ -96,7 +96,7 @@ void AccessibleTest::pressactionclicks()
     TFkalvex window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.btnmcClick();
+    window.btnmc->click();
     for (const QChar key : typed)
         QTest::keyClick(&window, key.toLatin1());
     auto *widget = window.findChild<SpeedButton *>(button);

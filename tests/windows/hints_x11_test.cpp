@@ -60,7 +60,7 @@ void HintsX11Test::pointermovingontothehintkeepsit()
 
     TFkalvex window;
     if (disabled)
-        window.btnmcClick();
+        window.btnmc->click();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *control = window.findChild<SpeedButton *>(button);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculator/key.h"
 #include "calculator/registertext.h"
 
 #include "numtext/numtext.h"
@@ -47,14 +48,14 @@ public:
     const std::string &caption() const { return caption_; }
     bool memoryrecallenabled() const { return memoryrecallenabled_; }
 
-    void showdisplay();
-    void showerror();
+    // Runs the operation of the key.
+    void press(Key key);
+
     void btnclearClick();
     void btnceClick();
 
     void addziffer(char ch);
     void btncommaClick();
-    bool hasdecimalsep() const;
     void backspaceClick();
 
     void kalvexClick();
@@ -74,6 +75,9 @@ public:
     void btnmplusClick();
 
 private:
+    void showdisplay();
+    void showerror();
+    bool hasdecimalsep() const;
     void setcaption(std::string caption);
     void setmemoryrecallenabled(bool enabled);
     // Multiplies the shown number by the factor, if any, and writes the

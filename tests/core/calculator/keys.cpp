@@ -3,7 +3,9 @@
 #include "numtext/numtext.h"
 
 #include <charconv>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace keys {
 
@@ -14,49 +16,43 @@ bool isentry(std::string_view token)
     return token.find_first_not_of("0123456789,") == std::string_view::npos;
 }
 
+// The named tokens; the entry characters and the one-character operator
+// tokens are the keys typed on the keyboard.
+constexpr std::pair<std::string_view, ukalvex::Key> namedkeys[]{
+    {"CL", ukalvex::Key::clear},
+    {"CE", ukalvex::Key::clearentry},
+    {"BS", ukalvex::Key::backspace},
+    {"NEG", ukalvex::Key::changesign},
+    {"SQRT", ukalvex::Key::squareroot},
+    {"DM>EUR", ukalvex::Key::dmtoeuro},
+    {"EUR>DM", ukalvex::Key::eurotodm},
+    {"R2", ukalvex::Key::roundcents},
+    {"R0", ukalvex::Key::roundwhole},
+    {"MC", ukalvex::Key::memoryclear},
+    {"MR", ukalvex::Key::memoryrecall},
+    {"MS", ukalvex::Key::memorystore},
+    {"M+", ukalvex::Key::memoryadd},
+};
+
+std::optional<ukalvex::Key> tokenkey(std::string_view token)
+{
+    if (token.size() == 1 && std::string_view("+-*/=%").find(token[0]) != std::string_view::npos)
+        return ukalvex::typedkey(token[0]);
+    for (const auto &[name, key] : namedkeys)
+        if (name == token)
+            return key;
+    return std::nullopt;
+}
+
 void pressone(ukalvex::Calculator &c, std::string_view token)
 {
     if (isentry(token)) {
-        for (char ch : token) {
-            if (ch == ',')
-                c.btncommaClick();
-            else
-                c.addziffer(ch);
-        }
-    } else if (token == "+" || token == "-" || token == "*" || token == "/") {
-        c.setoperator(token[0]);
-    } else if (token == "=") {
-        c.btnenter();
-    } else if (token == "CL") {
-        c.btnclearClick();
-    } else if (token == "CE") {
-        c.btnceClick();
-    } else if (token == "BS") {
-        c.backspaceClick();
-    } else if (token == "NEG") {
-        c.vorzeichenclick();
-    } else if (token == "SQRT") {
-        c.btnsquarerootClick();
-    } else if (token == "%") {
-        c.btnprozentClick();
-    } else if (token == "DM>EUR") {
-        c.kalvexClick();
-    } else if (token == "EUR>DM") {
-        c.eurodmClick();
-    } else if (token == "R2") {
-        c.btnround1Click();
-    } else if (token == "R0") {
-        c.btnround2Click();
-    } else if (token == "MC") {
-        c.btnmcClick();
-    } else if (token == "MR") {
-        c.btnmrClick();
-    } else if (token == "MS") {
-        c.btnmsClick();
-    } else if (token == "M+") {
-        c.btnmplusClick();
+        for (char ch : token)
+            c.press(*ukalvex::typedkey(ch));
     } else if (token == "SWAP") {
         numtext::setdecimalsep(numtext::decimalsep() == ',' ? '.' : ',');
+    } else if (const std::optional<ukalvex::Key> key = tokenkey(token)) {
+        c.press(*key);
     } else {
         throw std::invalid_argument("unknown key token: " + std::string(token));
     }

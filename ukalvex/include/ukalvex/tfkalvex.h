@@ -63,30 +63,12 @@ public:
 
     HintDisplay *hints() const { return hints_; }
 
-    // Handlers. Those that take a sender read the first character of its
-    // caption; the others run the calculator operation of the same name.
+    // Handlers. Every key-pad button and every typed key that the
+    // calculator takes ends in press.
     void FormCreate();
     void FormKeyDown(int key, Qt::KeyboardModifiers shift);
     void FormKeyPress(char key);
-
-    void zifferclick(const SpeedButton *sender);
-    void btnoperator(const SpeedButton *sender);
-    void btncommaClick();
-    void backspaceClick();
-    void btnclearClick();
-    void btnceClick();
-    void btnenter();
-    void btnprozentClick();
-    void btnsquarerootClick();
-    void vorzeichenclick();
-    void kalvexClick();
-    void eurodmClick();
-    void btnround1Click();
-    void btnround2Click();
-    void btnmcClick();
-    void btnmrClick();
-    void btnmsClick();
-    void btnmplusClick();
+    void press(ukalvex::Key key);
 
     void Exit1Click();
     void Copy1Click();
