@@ -13,7 +13,7 @@ expect "0 " "start with options"
 eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
 
 # The key pad keeps its grey, untouched by the style sheet.
-colour=$(import -window "$WINDOW" -crop "1x1+$((KEYPAD_EDGE + 8))+$((HEIGHT - CLIENT_HEIGHT + KEYPAD_TOP + KEYPAD_EDGE + 8))" \
+colour=$(import -window "$WINDOW" -crop "1x1+$((KEYPAD_LEFT + 8))+$((HEIGHT - CLIENT_HEIGHT + KEYPAD_TOP + 8))" \
     -depth 8 txt:- | tail -n 1)
 case $colour in
 *"#FF0000"*) fail "the style sheet named on the command line was read: $colour" ;;

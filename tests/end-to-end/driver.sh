@@ -9,19 +9,21 @@ export QT_QPA_PLATFORM=xcb
 SCRATCH=$(mktemp -d)
 export XDG_RUNTIME_DIR=$SCRATCH
 
-# Left, top and width of each key-pad button, from the key pad's top-left
-# corner inside its client edge.
-declare -A BUTTON=(
-    [MC]="16 18 30" [7]="56 18 30" [8]="96 18 30" [9]="136 18 30" [/]="176 18 30"
-    [sqrt]="216 18 30" [DM=\>EURO]="256 18 95"
-    [MR]="16 58 30" [4]="56 58 30" [5]="96 58 30" [6]="136 58 30" [*]="176 58 30"
-    [%]="216 58 30" [EURO=\>DM]="256 58 95"
-    [MS]="16 98 30" [1]="56 98 30" [2]="96 98 30" [3]="136 98 30" [-]="176 98 30"
-    [CL]="216 98 30" [BS]="256 98 25" [=]="291 98 60"
-    [M+]="16 138 30" [0]="56 138 30" [,]="96 138 30" [+/-]="136 138 30" [+]="176 138 30"
-    [CE]="216 138 30" [..x,xx]="256 138 50" [..x]="311 138 40"
-)
-readonly CLIENT_HEIGHT=262 KEYPAD_TOP=81 KEYPAD_EDGE=2 BUTTON_HEIGHT=25
+# The key pad as the program lays it out (see keypadplaces.cpp), measured
+# from the top-left of the client area: BUTTON maps a button's name, and
+# its caption without blanks, to the button's centre.
+declare -A BUTTON=()
+while read -r name caption x y; do
+    case $name in
+    client) CLIENT_HEIGHT=$x ;;
+    keypad) KEYPAD_LEFT=$caption KEYPAD_TOP=$x ;;
+    *)
+        BUTTON[$name]="$x $y"
+        BUTTON[$caption]="$x $y"
+        ;;
+    esac
+done < <(env -u DISPLAY "$KALVEX_KEYPADPLACES")
+readonly CLIENT_HEIGHT KEYPAD_LEFT KEYPAD_TOP
 
 fail() {
     echo "FAIL: $*" >&2
@@ -75,17 +77,16 @@ keys() {
     xdotool key --clearmodifiers "$@"
 }
 
-# click BUTTON...: left-clicks each key-pad button in the middle.
+# click BUTTON...: left-clicks each key-pad button, named or by caption, in
+# the middle.
 click() {
-    local name left top width X Y WIDTH HEIGHT SCREEN
+    local name x y X Y WIDTH HEIGHT SCREEN
     eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
     local menubar=$((HEIGHT - CLIENT_HEIGHT))
     for name in "$@"; do
         [ -n "${BUTTON[$name]:-}" ] || fail "no button $name"
-        read -r left top width <<<"${BUTTON[$name]}"
-        xdotool mousemove --window "$WINDOW" \
-            $((KEYPAD_EDGE + left + width / 2)) \
-            $((menubar + KEYPAD_TOP + KEYPAD_EDGE + top + BUTTON_HEIGHT / 2)) click 1
+        read -r x y <<<"${BUTTON[$name]}"
+        xdotool mousemove --window "$WINDOW" "$x" $((menubar + y)) click 1
     done
 }
 

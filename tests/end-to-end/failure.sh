@@ -31,7 +31,7 @@ expect " " "after the failed sign change of the recalled empty memory"
 # A lone minus sign left by backspace, then the sign changed: the entry
 # goes on where it was.
 keys Escape 5
-click +/- BS
+click +/- backspace
 expect "- " "5 +/- BS"
 click +/-
 failurebox kalvex
@@ -43,7 +43,7 @@ expect "-7 " "entry after the failure"
 # straight after the box closes, finds the main window with the keyboard.
 click CE
 keys 5
-click +/- BS DM=\>EURO
+click +/- backspace DM=\>EURO
 failurebox kalvex
 keys Delete
 expect "0 " "CE after the failed conversion"
