@@ -1,9 +1,11 @@
 #include "numtext/numtext.h"
+#include "ukalvex/keypad.h"
 #include "ukalvex/tfkalvex.h"
 #include "widgets/bevelpanel.h"
 #include "widgets/speedbutton.h"
 
 #include <QAccessible>
+#include <QSet>
 #include <QTest>
 
 class AccessibleTest : public QObject {
@@ -13,6 +15,7 @@ private slots:
     void initTestCase();
     void buttonnames_data();
     void buttonnames();
+    void namesaredistinct();
     void displayvalue();
     void pressactionclicks_data();
     void pressactionclicks();
@@ -27,23 +30,8 @@ void AccessibleTest::buttonnames_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("name");
-    const char *const rows[][2] = {
-        {"btnsquareroot", "square root"}, {"backspace", "backspace"},
-        {"btnmr", "memory recall"},       {"btnmc", "clear memory"},
-        {"btnms", "store in memory"},     {"btnmplus", "add to memory"},
-        {"btnclear", "clear"},            {"btnce", "clear entry"},
-        {"btnneg", "change sign"},        {"btnprozent", "percent"},
-        {"btnplus", "plus"},              {"btnminus", "minus"},
-        {"btnmultiply", "times"},         {"btndivide", "divided by"},
-        {"btnequals", "equals"},          {"btncomma", "decimal separator"},
-        {"kalvex", "DM to euro"},         {"eurodm", "euro to DM"},
-        {"btnround1", "round to cents"},  {"btnround2", "round to whole number"},
-    };
-    for (const auto &row : rows)
-        QTest::newRow(row[0]) << QString(row[0]) << QString(row[1]);
-    for (int digit = 0; digit <= 9; ++digit)
-        QTest::addRow("SpeedButton%d", digit)
-            << QString("SpeedButton%1").arg(digit) << QString::number(digit);
+    for (const KeyDef &def : keypad)
+        QTest::newRow(def.name) << QString(def.name) << QString(def.spokenname);
 }
 
 void AccessibleTest::buttonnames()
@@ -58,6 +46,27 @@ void AccessibleTest::buttonnames()
     QCOMPARE(face->role(), QAccessible::Button);
     QCOMPARE(face->text(QAccessible::Name), name);
     QVERIFY(face->actionInterface());
+}
+
+// A screen reader tells every button from every other, and a digit by its
+// digit.
+void AccessibleTest::namesaredistinct()
+{
+    TFkalvex window;
+    QSet<QString> names;
+    for (const KeyDef &def : keypad) {
+        const QString name =
+            QAccessible::queryAccessibleInterface(window.*def.field)->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty(), def.name);
+        names.insert(name);
+    }
+    QCOMPARE(names.size(), int(keypad.size()));
+    for (int digit = 0; digit <= 9; ++digit) {
+        auto *button = window.findChild<SpeedButton *>(QString("SpeedButton%1").arg(digit));
+        QVERIFY(button);
+        QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
+                 QString::number(digit));
+    }
 }
 
 void AccessibleTest::displayvalue()

@@ -1,6 +1,8 @@
+#include "calculator/key.h"
 #include "numtext/numtext.h"
-#include "widgets/placement.h"
+#include "ukalvex/keypad.h"
 #include "ukalvex/tfkalvex.h"
+#include "widgets/placement.h"
 #include "widgets/bevelpanel.h"
 #include "widgets/colours.h"
 #include "widgets/speedbutton.h"
@@ -8,6 +10,7 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -54,6 +57,7 @@ private slots:
     void clientarea();
     void buttons_data();
     void buttons();
+    void keypadtable();
     void displaydrawing();
     void longcaptionlosesitsbeginning();
     void keypaddrawing();
@@ -97,42 +101,11 @@ void LayoutTest::buttons_data()
     QTest::addColumn<int>("fontheight");
     QTest::addColumn<bool>("bluebold");
     QTest::addColumn<QString>("hint");
-
-    const auto row = [](const char *name, int left, int top, int width, const char *caption,
-                        int fontheight, bool blue, const char *hint) {
-        QTest::newRow(name) << QString(name) << QRect(left, top, width, 25) << QString(caption)
-                            << fontheight << blue << QString(hint);
-    };
-    row("btnmc", 16, 18, 30, "MC", 13, true, "clear memory");
-    row("SpeedButton7", 56, 18, 30, "7", 13, false, "");
-    row("SpeedButton8", 96, 18, 30, "8", 13, false, "");
-    row("SpeedButton9", 136, 18, 30, "9", 13, false, "");
-    row("btndivide", 176, 18, 30, "/", 13, true, "");
-    row("btnsquareroot", 216, 18, 30, "", 8, true, "key @");
-    row("kalvex", 256, 18, 95, "DM => EURO", 13, true, "");
-    row("btnmr", 16, 58, 30, "MR", 13, true, "read memory");
-    row("SpeedButton4", 56, 58, 30, "4", 13, false, "");
-    row("SpeedButton5", 96, 58, 30, "5", 13, false, "");
-    row("SpeedButton6", 136, 58, 30, "6", 13, false, "");
-    row("btnmultiply", 176, 58, 30, "*", 21, true, "");
-    row("btnprozent", 216, 58, 30, "%", 13, true, "");
-    row("eurodm", 256, 58, 95, "EURO => DM", 13, true, "");
-    row("btnms", 16, 98, 30, "MS", 13, true, "store in memory");
-    row("SpeedButton1", 56, 98, 30, "1", 13, false, "");
-    row("SpeedButton2", 96, 98, 30, "2", 13, false, "");
-    row("SpeedButton3", 136, 98, 30, "3", 13, false, "");
-    row("btnminus", 176, 98, 30, "-", 27, true, "");
-    row("btnclear", 216, 98, 30, "CL", 13, true, "clear");
-    row("backspace", 256, 98, 25, "", 13, false, "");
-    row("btnequals", 291, 98, 60, "=", 27, true, "");
-    row("btnmplus", 16, 138, 30, "M+", 13, true, "add to memory");
-    row("SpeedButton0", 56, 138, 30, "0", 13, false, "");
-    row("btncomma", 96, 138, 30, ",", 13, false, "");
-    row("btnneg", 136, 138, 30, "+/-", 13, false, "");
-    row("btnplus", 176, 138, 30, "+", 21, true, "");
-    row("btnce", 216, 138, 30, "CE", 13, true, "clear entry");
-    row("btnround1", 256, 138, 50, "..x,xx", 13, true, "round");
-    row("btnround2", 311, 138, 40, "..x", 13, true, "round");
+    for (const KeyDef &def : keypad)
+        QTest::newRow(def.name) << QString(def.name)
+                                << QRect(def.left, def.top, def.width, keyheight)
+                                << QString(def.caption) << (def.bluebold ? def.bluebold : 13)
+                                << (def.bluebold != 0) << QString(def.hint);
 }
 
 void LayoutTest::buttons()
@@ -162,6 +135,39 @@ void LayoutTest::buttons()
     QVERIFY(button->isEnabled());
     if (!caption.isEmpty())
         QCOMPARE(pixelsof(button->grab().toImage(), clBlue).isValid(), bluebold);
+}
+
+// Facts about the table that no single row shows.
+void LayoutTest::keypadtable()
+{
+    TFkalvex window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSet<QString> names;
+    QList<QRect> places;
+    for (const KeyDef &def : keypad) {
+        const SpeedButton *button = window.*def.field;
+        QVERIFY2(button, def.name);
+        QVERIFY2(window.Panel2->clientrect().contains(button->geometry()), def.name);
+        for (const QRect &other : places)
+            QVERIFY2(!other.intersects(button->geometry()), def.name);
+        places.append(button->geometry());
+        names.insert(QString(def.name));
+        QVERIFY2(ukalvex::buttonkey(def.name), def.name);
+        QVERIFY2(!QString(def.spokenname).isEmpty(), def.name);
+    }
+    QCOMPARE(names.size(), 30);
+    QCOMPARE(window.Panel2->findChildren<SpeedButton *>().size(), 30);
+    // The digits stand as on any pocket calculator: 7 8 9 on top, 0 at the
+    // bottom under 1, each row left to right.
+    const auto at = [&](SpeedButton *button) { return button->geometry().topLeft(); };
+    QCOMPARE(at(window.SpeedButton8).y(), at(window.SpeedButton7).y());
+    QVERIFY(at(window.SpeedButton7).x() < at(window.SpeedButton8).x());
+    QVERIFY(at(window.SpeedButton8).x() < at(window.SpeedButton9).x());
+    QVERIFY(at(window.SpeedButton7).y() < at(window.SpeedButton4).y());
+    QVERIFY(at(window.SpeedButton4).y() < at(window.SpeedButton1).y());
+    QVERIFY(at(window.SpeedButton1).y() < at(window.SpeedButton0).y());
+    QCOMPARE(at(window.SpeedButton0).x(), at(window.SpeedButton1).x());
 }
 
 void LayoutTest::displaydrawing()
