@@ -90,13 +90,22 @@ std::string writegeneral(const DecimalForm &form, char separator)
 // digit.
 std::string formatgeneral(Extended value)
 {
-    return writegeneral(todecimalform(value, 15, 9999), decimalsep());
+    return formatgeneral(value, decimalsep());
+}
+
+std::string formatgeneral(Extended value, char separator)
+{
+    return writegeneral(todecimalform(value, 15, 9999), separator);
 }
 
 std::string formatfixed(Extended value, int decimals)
 {
+    return formatfixed(value, decimals, decimalsep());
+}
+
+std::string formatfixed(Extended value, int decimals, char separator)
+{
     assert(decimals >= 0 && decimals <= 18);
-    const char separator = decimalsep();
     const DecimalForm form = todecimalform(value, 15, decimals);
     const int exponent = form.exponent;
     if (exponent > 15)

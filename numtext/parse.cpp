@@ -93,7 +93,11 @@ constexpr int exponentlimit = 500;
 
 Extended parsenumber(std::string_view text)
 {
-    const char separator = decimalsep();
+    return parsenumber(text, decimalsep());
+}
+
+Extended parsenumber(std::string_view text, char separator)
+{
     SilentMode silent;
     const auto fail = [text] { return EConvertError(text); };
     const std::size_t end = text.size();

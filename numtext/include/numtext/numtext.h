@@ -85,9 +85,14 @@ struct DecimalForm {
     std::string_view digittext() const { return {digits.data(), count}; }
 };
 
+// Texts in the current separator's notation, as the calculator uses them.
 Extended parsenumber(std::string_view text); // throws EConvertError
 std::string formatgeneral(Extended value);    // 15 significant digits
 std::string formatfixed(Extended value, int decimals);
+// The same with the separator given.
+Extended parsenumber(std::string_view text, char separator);
+std::string formatgeneral(Extended value, char separator);
+std::string formatfixed(Extended value, int decimals, char separator);
 Extended scalepow10(Extended value, int n);
 DecimalForm todecimalform(Extended value, int precision, int decimals);
 

@@ -107,20 +107,6 @@ std::vector<std::string> split(std::string_view sequence)
     return tokens;
 }
 
-std::string forseparator(std::string_view text, char separator)
-{
-    std::string out(text);
-    if (separator == ',')
-        return out;
-    for (char &ch : out) {
-        if (ch == ',')
-            ch = '.';
-        else if (ch == '.')
-            ch = ',';
-    }
-    return out;
-}
-
 } // namespace keys
 
 void ukalvex::PrintTo(const Registers &r, std::ostream *out)

@@ -29,10 +29,6 @@ std::vector<std::string> run(ukalvex::Calculator &calculator, std::string_view s
 // The tokens of a sequence.
 std::vector<std::string> split(std::string_view sequence);
 
-// Rewrites a text written with "," as separator for the given separator,
-// swapping "," and "." so that texts made after a SWAP read right as well.
-std::string forseparator(std::string_view text, char separator);
-
 } // namespace keys
 
 namespace ukalvex {

@@ -1,3 +1,4 @@
+#include "images.h"
 #include "keys.h"
 
 #include "numtext/numtext.h"
@@ -196,11 +197,11 @@ TEST_P(KeySequence, ShowsCaption)
 
     const std::vector<std::string> failures = keys::run(calculator, row.keys);
 
-    EXPECT_EQ(calculator.caption(), keys::forseparator(row.caption, separator));
+    EXPECT_EQ(calculator.caption(), numtext::testing::forseparator(row.caption, separator));
     if (row.recall != Recall::any) {
         EXPECT_EQ(calculator.memoryrecallenabled(), row.recall == Recall::enabled);
     }
-    const std::string expected = keys::forseparator(row.failure, separator);
+    const std::string expected = numtext::testing::forseparator(row.failure, separator);
     if (expected.empty())
         EXPECT_TRUE(failures.empty()) << "unexpected failure: " << failures.front();
     else

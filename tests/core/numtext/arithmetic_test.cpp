@@ -1,5 +1,6 @@
 #include "images.h"
-#include "x87.h"
+
+#include "fpu.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,15 @@
 namespace numtext::testing {
 namespace {
 
-Extended number(std::string_view text)
+// Leaves the invalid-operation and division-by-zero flags set, as a stray
+// calculation outside the library would.
+void raisefaultflags()
 {
-    setdecimalsep(',');
-    return parsenumber(text);
+    volatile long double zero = 0;
+    volatile long double one = 1;
+    volatile long double sink = zero / zero;
+    sink = one / zero;
+    (void)sink;
 }
 
 struct Fault {
@@ -52,7 +58,7 @@ TEST(Arithmetic, FaultsRaiseTheirFailureWithTheirMessage)
             EXPECT_EQ(typeid(error), fault.raised);
             EXPECT_EQ(error.message(), fault.message);
         }
-        EXPECT_EQ(x87flags(), 0) << "the next operation must start clean";
+        EXPECT_EQ(fpu::flags(), 0) << "the next operation must start clean";
     }
 }
 
@@ -60,12 +66,12 @@ TEST(Arithmetic, UnderflowAndInexactResultsAreSilent)
 {
     const Extended smallestnormal = poweroftwo(-16382);
     EXPECT_EQ(hexof(multiply(number("1E-4000"), number("1E-1000"))), "00000000000000000000");
-    EXPECT_EQ(hexof(divide(smallestnormal, 4)), hexof(frombits(false, 0, 0x2000000000000000)));
-    EXPECT_EQ(hexof(subtract(smallestnormal, frombits(false, 1, 0x8000000000000001))),
+    EXPECT_EQ(hexof(divide(smallestnormal, 4)), hexof(frombits({0x2000000000000000, 0, false})));
+    EXPECT_EQ(hexof(subtract(smallestnormal, frombits({0x8000000000000001, 1, false}))),
               hexof(-smallestsubnormal()));
     EXPECT_EQ(hexof(divide(smallestsubnormal(), 3)), "00000000000000000000");
     EXPECT_EQ(hexof(divide(1, 3)), "ABAAAAAAAAAAAAAAFD3F");
-    EXPECT_EQ(x87flags(), 0);
+    EXPECT_EQ(fpu::flags(), 0);
 }
 
 // Every step rounds to 64 bits, to nearest, ties to even.
@@ -85,20 +91,19 @@ TEST(Arithmetic, ResultsAreRoundedToSixtyFourBits)
 // next operation.
 TEST(Arithmetic, FlagsSetBeforehandAreNoFault)
 {
-    raisex87flags();
-    ASSERT_EQ(x87flags() & (x87invalid | x87zerodivide), x87invalid | x87zerodivide);
+    raisefaultflags();
+    ASSERT_EQ(fpu::flags() & (fpu::invalid | fpu::zerodivide), fpu::invalid | fpu::zerodivide);
     EXPECT_EQ(hexof(add(1, 2)), "00000000000000C00040");
-    EXPECT_EQ(x87flags(), 0);
+    EXPECT_EQ(fpu::flags(), 0);
 }
 
 // setfpumode replaces whatever mode it finds: 64-bit precision, rounding to
 // nearest, faults detected by their flags.
 TEST(Arithmetic, SetFpuModeRestoresTheCalculationMode)
 {
-    std::uint16_t narrow = 0;
-    asm volatile("fnstcw %0" : "=m"(narrow));
-    narrow = static_cast<std::uint16_t>((narrow & ~0x0300) | 0x0200); // 53-bit precision
-    asm volatile("fldcw %0" : : "m"(narrow));
+    const std::uint16_t narrow =
+        static_cast<std::uint16_t>((fpu::controlword() & ~0x0300) | 0x0200); // 53-bit precision
+    fpu::setcontrolword(narrow);
     fesetround(FE_UPWARD);
     setfpumode();
     EXPECT_EQ(fegetround(), FE_TONEAREST);

@@ -1,5 +1,6 @@
 #include "images.h"
-#include "x87.h"
+
+#include "fpu.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +8,6 @@
 
 namespace numtext::testing {
 namespace {
-
-Extended number(std::string_view text)
-{
-    setdecimalsep(',');
-    return parsenumber(text);
-}
 
 // Scales past 10^27 round once per table factor, and the texts depend on
 // that: these results differ from the nearest value to x × 10^n. The
@@ -50,7 +45,7 @@ TEST(ScalePow10, SmallScalesAreExactOrCorrectlyRounded)
     EXPECT_EQ(hexof(scalepow10(15, -11)), "4F60720E1B3FEDA4DE3F");
     for (const Extended x : {number("-0"), smallestsubnormal(), largestfinite(), number("0,1")})
         EXPECT_EQ(toimage(scalepow10(x, 0)), toimage(x)) << "n = 0 leaves x alone";
-    EXPECT_EQ(x87flags() & (x87invalid | x87zerodivide | x87overflow), 0);
+    EXPECT_EQ(fpu::flags() & (fpu::invalid | fpu::zerodivide | fpu::overflow), 0);
 }
 
 struct FormRow {
@@ -134,26 +129,24 @@ TEST(IntegerBit, ImagesRoundTripUnchanged)
 // every subnormal, as zero.
 TEST(IntegerBit, UnnormalsAndPseudoDenormals)
 {
-    setdecimalsep(',');
-    const Extended half = frombits(false, 16383, 0x4000000000000000);
+    const Extended half = frombits({0x4000000000000000, 16383, false});
     EXPECT_THROW(add(half, 1), EInvalidOp);
-    EXPECT_EQ(x87flags(), 0);
-    EXPECT_EQ(formatgeneral(half), "0,5");
-    EXPECT_EQ(formatfixed(-half, 0), "-1");
-    EXPECT_EQ(formatgeneral(frombits(false, 16383 + 10, 1)), "1,11022302462516E-16");
-    EXPECT_EQ(formatgeneral(frombits(false, 3, 1)), "0") << "below the normal range once normalised";
-    EXPECT_EQ(formatgeneral(frombits(false, 100, 0)), "0") << "a pseudo-zero";
-    EXPECT_EQ(formatgeneral(frombits(false, 0, 0x8000000000000000)), "0");
+    EXPECT_EQ(fpu::flags(), 0);
+    EXPECT_EQ(formatgeneral(half, ','), "0,5");
+    EXPECT_EQ(formatfixed(-half, 0, ','), "-1");
+    EXPECT_EQ(formatgeneral(frombits({1, 16383 + 10, false}), ','), "1,11022302462516E-16");
+    EXPECT_EQ(formatgeneral(frombits({1, 3, false}), ','), "0") << "below the normal range once normalised";
+    EXPECT_EQ(formatgeneral(frombits({0, 100, false}), ','), "0") << "a pseudo-zero";
+    EXPECT_EQ(formatgeneral(frombits({0x8000000000000000, 0, false}), ','), "0");
 }
 
 // No operation lets an infinity or a NaN through to the formatters; if one
 // came all the same, it gets the zero form rather than undefined digits.
 TEST(IntegerBit, NonFiniteValuesFormatAsZero)
 {
-    setdecimalsep(',');
-    EXPECT_EQ(formatgeneral(std::numeric_limits<Extended>::infinity()), "0");
-    EXPECT_EQ(formatfixed(-std::numeric_limits<Extended>::infinity(), 2), "0,00");
-    EXPECT_EQ(formatgeneral(std::numeric_limits<Extended>::quiet_NaN()), "0");
+    EXPECT_EQ(formatgeneral(std::numeric_limits<Extended>::infinity(), ','), "0");
+    EXPECT_EQ(formatfixed(-std::numeric_limits<Extended>::infinity(), 2, ','), "0,00");
+    EXPECT_EQ(formatgeneral(std::numeric_limits<Extended>::quiet_NaN(), ','), "0");
 }
 
 } // namespace

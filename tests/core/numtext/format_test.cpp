@@ -10,29 +10,14 @@
 namespace numtext::testing {
 namespace {
 
-Extended number(std::string_view commatext)
-{
-    const char separator = decimalsep();
-    setdecimalsep(',');
-    const Extended value = parsenumber(commatext);
-    setdecimalsep(separator);
-    return value;
-}
-
 struct Row {
     std::string what;
     Extended value;
     std::string general;
 };
 
-class Format : public ::testing::TestWithParam<char> {
-protected:
-    void SetUp() override { setdecimalsep(GetParam()); }
-    std::string text(std::string_view written) const { return forseparator(written, GetParam()); }
-};
-
-INSTANTIATE_TEST_SUITE_P(Separators, Format, ::testing::Values(',', '.'),
-                         [](const auto &info) { return info.param == ',' ? "comma" : "point"; });
+using Format = EachSeparator;
+INSTANTIATE_TEST_SUITE_P(Separators, Format, ::testing::Values(',', '.'), separatorname);
 
 TEST_P(Format, GeneralWritesFifteenSignificantDigits)
 {
@@ -40,7 +25,7 @@ TEST_P(Format, GeneralWritesFifteenSignificantDigits)
         {"zero", number("0"), "0"},
         {"negative zero", number("-0"), "0"},
         {"smallest subnormal", smallestsubnormal(), "0"},
-        {"largest subnormal", frombits(true, 0, 0x7FFFFFFFFFFFFFFF), "0"},
+        {"largest subnormal", frombits({0x7FFFFFFFFFFFFFFF, 0, true}), "0"},
         {"-12", number("-12"), "-12"},
         {"1/3", divide(1, 3), "0,333333333333333"},
         {"2/3", divide(2, 3), "0,666666666666667"},
@@ -81,13 +66,13 @@ TEST_P(Format, GeneralWritesFifteenSignificantDigits)
         {"1E4932", number("1E4932"), "1E4932"},
         // The smallest normal value; below 10^-204 the first estimate of the
         // decimal exponent can be one too high.
-        {"smallest normal", frombits(false, 1, 0x8000000000000000), "3,36210314311209E-4932"},
+        {"smallest normal", frombits({0x8000000000000000, 1, false}), "3,36210314311209E-4932"},
         {"1E-300", number("1E-300"), "1E-300"},
         {"1,5E-205", number("1,5E-205"), "1,5E-205"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);
-        EXPECT_EQ(formatgeneral(row.value), text(row.general));
+        EXPECT_EQ(formatgeneral(row.value, separator()), text(row.general));
     }
 }
 
@@ -142,19 +127,19 @@ TEST_P(Format, FixedAtTwoAndNoPlaces)
     };
     for (const FixedRow &row : rows) {
         SCOPED_TRACE(row.what);
-        EXPECT_EQ(formatfixed(row.value, 2), text(row.twoplaces));
-        EXPECT_EQ(formatfixed(row.value, 0), text(row.noplaces));
+        EXPECT_EQ(formatfixed(row.value, 2, separator()), text(row.twoplaces));
+        EXPECT_EQ(formatfixed(row.value, 0, separator()), text(row.noplaces));
     }
 }
 
 TEST_P(Format, FixedAtOtherPlaces)
 {
-    EXPECT_EQ(formatfixed(divide(1, 3), 18), text("0,333333333333333000"));
-    EXPECT_EQ(formatfixed(number("-0,00012"), 5), text("-0,00012"));
-    EXPECT_EQ(formatfixed(number("-0,000012"), 5), text("-0,00001"));
-    EXPECT_EQ(formatfixed(number("123,456"), 5), text("123,45600"));
-    EXPECT_EQ(formatfixed(number("1E15"), 3), text("1E15"));
-    EXPECT_EQ(formatfixed(number("1,5E300"), 2), text("1,5E300"));
+    EXPECT_EQ(formatfixed(divide(1, 3), 18, separator()), text("0,333333333333333000"));
+    EXPECT_EQ(formatfixed(number("-0,00012"), 5, separator()), text("-0,00012"));
+    EXPECT_EQ(formatfixed(number("-0,000012"), 5, separator()), text("-0,00001"));
+    EXPECT_EQ(formatfixed(number("123,456"), 5, separator()), text("123,45600"));
+    EXPECT_EQ(formatfixed(number("1E15"), 3, separator()), text("1E15"));
+    EXPECT_EQ(formatfixed(number("1,5E300"), 2, separator()), text("1,5E300"));
 }
 
 // Every text fits the calculator's registers: at most 23 characters in the
@@ -162,11 +147,11 @@ TEST_P(Format, FixedAtOtherPlaces)
 TEST_P(Format, LongestTexts)
 {
     const Extended longest = number("-1,23456789012345E-4000");
-    EXPECT_EQ(formatgeneral(longest), text("-1,23456789012345E-4000"));
-    EXPECT_EQ(formatgeneral(-largestfinite()).size(), 22u);
-    EXPECT_LE(formatgeneral(longest).size(), 23u);
-    EXPECT_EQ(formatfixed(number("-999999999999999"), 2).size(), 19u);
-    EXPECT_EQ(formatfixed(-largestfinite(), 2), text("-1,18973149535723E4932"));
+    EXPECT_EQ(formatgeneral(longest, separator()), text("-1,23456789012345E-4000"));
+    EXPECT_EQ(formatgeneral(-largestfinite(), separator()).size(), 22u);
+    EXPECT_LE(formatgeneral(longest, separator()).size(), 23u);
+    EXPECT_EQ(formatfixed(number("-999999999999999"), 2, separator()).size(), 19u);
+    EXPECT_EQ(formatfixed(-largestfinite(), 2, separator()), text("-1,18973149535723E4932"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "images.h"
-#include "x87.h"
+
+#include "fpu.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,8 @@
 namespace numtext::testing {
 namespace {
 
-class Parse : public ::testing::TestWithParam<char> {
-protected:
-    void SetUp() override { setdecimalsep(GetParam()); }
-    std::string text(std::string_view written) const { return forseparator(written, GetParam()); }
-};
-
-INSTANTIATE_TEST_SUITE_P(Separators, Parse, ::testing::Values(',', '.'),
-                         [](const auto &info) { return info.param == ',' ? "comma" : "point"; });
+using Parse = EachSeparator;
+INSTANTIATE_TEST_SUITE_P(Separators, Parse, ::testing::Values(',', '.'), separatorname);
 
 struct Valid {
     const char *text;
@@ -64,7 +59,7 @@ TEST_P(Parse, ValidTextsGiveTheirValueBitForBit)
 {
     for (const Valid &row : validtexts) {
         SCOPED_TRACE(text(row.text));
-        EXPECT_EQ(hexof(parsenumber(text(row.text))), row.image);
+        EXPECT_EQ(hexof(parsenumber(text(row.text), separator())), row.image);
     }
 }
 
@@ -72,9 +67,9 @@ TEST_P(Parse, MinusZeroIsNegativeZero)
 {
     for (const char *written : {"-0", "-0,00", "-,", " -0E7 "}) {
         SCOPED_TRACE(text(written));
-        const Extended value = parsenumber(text(written));
+        const Extended value = parsenumber(text(written), separator());
         EXPECT_EQ(hexof(value), "00000000000000000080");
-        EXPECT_EQ(formatgeneral(value), "0");
+        EXPECT_EQ(formatgeneral(value, separator()), "0");
         EXPECT_EQ(hexof(-value), "00000000000000000000") << "negated again it is positive zero";
     }
 }
@@ -83,7 +78,7 @@ TEST_P(Parse, MinusSignNegatesTheSameMagnitude)
 {
     for (const char *written : {"0,1", "1,5E-10", "1E-4940", "1,18973149535723E4932"}) {
         SCOPED_TRACE(text(written));
-        EXPECT_EQ(toimage(parsenumber("-" + text(written))), toimage(-parsenumber(text(written))));
+        EXPECT_EQ(toimage(parsenumber("-" + text(written), separator())), toimage(-parsenumber(text(written), separator())));
     }
 }
 
@@ -106,7 +101,7 @@ TEST_P(Parse, InvalidTextsFail)
     for (const char *written : invalidtexts) {
         const std::string input = text(written);
         SCOPED_TRACE("«" + input + "»");
-        EXPECT_THROW(parsenumber(input), EConvertError);
+        EXPECT_THROW(parsenumber(input, separator()), EConvertError);
     }
 }
 
@@ -122,7 +117,7 @@ TEST_P(Parse, FailureQuotesTheWholeTextUnchanged)
     };
     for (const auto &row : rows) {
         try {
-            parsenumber(row.text);
+            parsenumber(row.text, separator());
             ADD_FAILURE() << "«" << row.text << "» parsed";
         } catch (const EConvertError &error) {
             EXPECT_EQ(error.message(), row.message);
@@ -136,10 +131,10 @@ TEST_P(Parse, FailureQuotesTheWholeTextUnchanged)
 // separator scales by more than the tables hold.
 TEST_P(Parse, VeryLongTexts)
 {
-    EXPECT_THROW(parsenumber(std::string(6000, '9')), EConvertError);
-    EXPECT_EQ(hexof(parsenumber(text("," + std::string(6000, '0') + "1E4999"))),
-              hexof(parsenumber(text("1E-1002"))));
-    EXPECT_EQ(hexof(parsenumber(text("," + std::string(6000, '0') + "1"))), "00000000000000000000");
+    EXPECT_THROW(parsenumber(std::string(6000, '9'), separator()), EConvertError);
+    EXPECT_EQ(hexof(parsenumber(text("," + std::string(6000, '0') + "1E4999"), separator())),
+              hexof(parsenumber(text("1E-1002"), separator())));
+    EXPECT_EQ(hexof(parsenumber(text("," + std::string(6000, '0') + "1"), separator())), "00000000000000000000");
 }
 
 // The calculator's original mode enables faults; parsing silences them, and
@@ -168,36 +163,35 @@ TEST_P(Parse, LeavesTheModeAsFound)
     for (const char *written : flaggingtexts) {
         SCOPED_TRACE(text(written));
         try {
-            parsenumber(text(written));
+            parsenumber(text(written), separator());
         } catch (const EConvertError &) {
         }
         EXPECT_EQ(fegetexcept(), enabled);
         EXPECT_EQ(fegetround(), FE_TOWARDZERO);
     }
-    EXPECT_EQ(hexof(parsenumber(text("0,1"))), "CDCCCCCCCCCCCCCCFB3F") << "rounded to nearest";
+    EXPECT_EQ(hexof(parsenumber(text("0,1"), separator())), "CDCCCCCCCCCCCCCCFB3F") << "rounded to nearest";
 }
 
 // Overflow, underflow and a subnormal operand leave no flag behind. An
 // inexact flag may stay, unless the caller's mode would trap it.
 TEST_P(Parse, LeavesNoFaultFlagSet)
 {
-    constexpr std::uint16_t inexact = 0x20;
     for (const char *written : flaggingtexts) {
         SCOPED_TRACE(text(written));
         try {
-            parsenumber(text(written));
+            parsenumber(text(written), separator());
         } catch (const EConvertError &) {
         }
-        EXPECT_EQ(x87flags() & ~inexact, 0);
+        EXPECT_EQ(fpu::flags() & ~fpu::inexact, 0);
     }
     const CallerMode mode(FE_ALL_EXCEPT);
     for (const char *written : flaggingtexts) {
         SCOPED_TRACE(text(written));
         try {
-            parsenumber(text(written));
+            parsenumber(text(written), separator());
         } catch (const EConvertError &) {
         }
-        EXPECT_EQ(x87flags(), 0);
+        EXPECT_EQ(fpu::flags(), 0);
     }
 }
 

@@ -39,10 +39,9 @@ std::vector<Case> readsample()
 
 std::string run(const Case &c)
 {
-    setdecimalsep(c.separator);
     if (c.kind == "parse") {
         try {
-            return hexof(parsenumber(c.input));
+            return hexof(parsenumber(c.input, c.separator));
         } catch (const EConvertError &) {
             return "ERR";
         }
@@ -52,11 +51,11 @@ std::string run(const Case &c)
         return "bad image " + c.input;
     const Extended value = fromimage(*image);
     if (c.kind == "general")
-        return formatgeneral(value);
+        return formatgeneral(value, c.separator);
     if (c.kind == "fixed2")
-        return formatfixed(value, 2);
+        return formatfixed(value, 2, c.separator);
     if (c.kind == "fixed0")
-        return formatfixed(value, 0);
+        return formatfixed(value, 0, c.separator);
     return "unknown kind " + c.kind;
 }
 

@@ -42,30 +42,19 @@ std::string hexof(Extended value)
     return hexof(toimage(value));
 }
 
-Extended frombits(bool negative, std::uint16_t biasedexponent, std::uint64_t significand)
-{
-    Image image;
-    for (std::size_t i = 0; i < 8; ++i)
-        image[i] = static_cast<std::uint8_t>(significand >> (8 * i));
-    const unsigned signexponent = (biasedexponent & 0x7FFFu) | (negative ? 0x8000u : 0u);
-    image[8] = static_cast<std::uint8_t>(signexponent);
-    image[9] = static_cast<std::uint8_t>(signexponent >> 8);
-    return fromimage(image);
-}
-
 Extended poweroftwo(int e)
 {
-    return frombits(false, static_cast<std::uint16_t>(16383 + e), std::uint64_t{1} << 63);
+    return frombits({integerbit, static_cast<std::uint16_t>(exponentbias + e), false});
 }
 
 Extended largestfinite()
 {
-    return frombits(false, 0x7FFE, ~std::uint64_t{0});
+    return frombits({~std::uint64_t{0}, 0x7FFE, false});
 }
 
 Extended smallestsubnormal()
 {
-    return frombits(false, 0, 1);
+    return frombits({1, 0, false});
 }
 
 std::string forseparator(std::string_view text, char separator)
@@ -75,6 +64,16 @@ std::string forseparator(std::string_view text, char separator)
         for (char &c : result)
             c = c == ',' ? '.' : c == '.' ? ',' : c;
     return result;
+}
+
+Extended number(std::string_view commatext)
+{
+    return parsenumber(commatext, ',');
+}
+
+std::string separatorname(const ::testing::TestParamInfo<char> &info)
+{
+    return info.param == ',' ? "comma" : "point";
 }
 
 } // namespace numtext::testing
