@@ -1,9 +1,11 @@
 #include "numtext/numtext.h"
 #include "calculator/calculator.h"
+#include "calculator/key.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,33 +36,40 @@ std::uint64_t legaldm(std::uint64_t eurocents)
     return (eurocents * rate + 50000) / 100000;
 }
 
-enum class Direction { dmtoeuro, eurotodm };
+// A conversion: its key and the legal amount of cents it gives.
+struct Direction {
+    const char *name;
+    ukalvex::Key key;
+    std::uint64_t (*legal)(std::uint64_t cents);
+};
 
-std::string convert(ukalvex::Calculator &calculator, Direction direction, std::uint64_t cents)
+const Direction directions[] = {
+    {"dmtoeuro", ukalvex::Key::dmtoeuro, legaleuro},
+    {"eurotodm", ukalvex::Key::eurotodm, legaldm},
+};
+
+void PrintTo(const Direction &direction, std::ostream *out)
 {
-    calculator.btnclearClick();
-    for (char ch : amounttext(cents)) {
-        if (ch == numtext::decimalsep())
-            calculator.btncommaClick();
-        else
-            calculator.addziffer(ch);
-    }
-    if (direction == Direction::dmtoeuro)
-        calculator.kalvexClick();
-    else
-        calculator.eurodmClick();
+    *out << direction.name;
+}
+
+std::string convert(ukalvex::Calculator &calculator, const Direction &direction, std::uint64_t cents)
+{
+    calculator.press(ukalvex::Key::clear);
+    for (char ch : amounttext(cents))
+        calculator.press(ch == numtext::decimalsep() ? ukalvex::Key::separator
+                                                     : ukalvex::digitkey(ch));
+    calculator.press(direction.key);
     return calculator.caption();
 }
 
 // Converts every amount and returns those whose caption is not the legal one.
-std::vector<std::string> unlawful(Direction direction, const std::vector<std::uint64_t> &amounts)
+std::vector<std::string> unlawful(const Direction &direction, const std::vector<std::uint64_t> &amounts)
 {
     ukalvex::Calculator calculator;
     std::vector<std::string> differing;
     for (std::uint64_t cents : amounts) {
-        const std::uint64_t legal =
-            direction == Direction::dmtoeuro ? legaleuro(cents) : legaldm(cents);
-        const std::string expected = amounttext(legal) + ' ';
+        const std::string expected = amounttext(direction.legal(cents)) + ' ';
         const std::string shown = convert(calculator, direction, cents);
         if (shown != expected)
             differing.push_back(amounttext(cents) + " gives «" + shown + "», legal «" + expected + "»");
@@ -93,30 +102,24 @@ std::vector<std::uint64_t> largeamounts()
     return amounts;
 }
 
-class EuroRegulation : public testing::Test {
+class EuroRegulation : public testing::TestWithParam<Direction> {
 protected:
     void SetUp() override { numtext::setdecimalsep(','); }
 };
 
-TEST_F(EuroRegulation, DmToEuroUpToTenThousand)
+INSTANTIATE_TEST_SUITE_P(Directions, EuroRegulation, testing::ValuesIn(directions),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_P(EuroRegulation, UpToTenThousand)
 {
-    const std::vector<std::string> differing = unlawful(Direction::dmtoeuro, everyamountupto(1000000));
+    const std::vector<std::string> differing = unlawful(GetParam(), everyamountupto(1000000));
     EXPECT_TRUE(differing.empty()) << differing.size() << " differ, first " << differing.front();
 }
 
-TEST_F(EuroRegulation, EuroToDmUpToTenThousand)
+TEST_P(EuroRegulation, LargeAmountsUpToOneBillion)
 {
-    const std::vector<std::string> differing = unlawful(Direction::eurotodm, everyamountupto(1000000));
+    const std::vector<std::string> differing = unlawful(GetParam(), largeamounts());
     EXPECT_TRUE(differing.empty()) << differing.size() << " differ, first " << differing.front();
-}
-
-TEST_F(EuroRegulation, LargeAmountsUpToOneBillion)
-{
-    const std::vector<std::uint64_t> amounts = largeamounts();
-    for (Direction direction : {Direction::dmtoeuro, Direction::eurotodm}) {
-        const std::vector<std::string> differing = unlawful(direction, amounts);
-        EXPECT_TRUE(differing.empty()) << differing.size() << " differ, first " << differing.front();
-    }
 }
 
 } // namespace
