@@ -103,8 +103,8 @@ private slots:
     void keys_data();
     void keys();
     void periodinsertsthelocaleseparator();
-    void ctrlccopiesandisusedup();
-    void ctrlshiftcdoesnotcopy();
+    void ctrlc_data();
+    void ctrlc();
     void copyinerrorstate();
 
     void menubar();
@@ -343,25 +343,29 @@ void InputTest::periodinsertsthelocaleseparator()
     QCOMPARE(window->btncomma->text(), QString(","));
 }
 
-void InputTest::ctrlccopiesandisusedup()
+void InputTest::ctrlc_data()
 {
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("copies");
+    QTest::newRow("Ctrl+C copies and is used up") << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                                  << true;
+    QTest::newRow("Ctrl+Shift+C does not copy")
+        << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier) << false;
+}
+
+void InputTest::ctrlc()
+{
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, copies);
     QGuiApplication::clipboard()->setText("something else");
     type(window, "42");
     KeyPressCounter counter(Qt::Key_C);
     window->installEventFilter(&counter);
-    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_C, modifiers);
     window->removeEventFilter(&counter);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString("42 "));
-    QCOMPARE(counter.count, 0);
-    QCOMPARE(caption(*window), QString("42 "));
-}
-
-void InputTest::ctrlshiftcdoesnotcopy()
-{
-    QGuiApplication::clipboard()->setText("something else");
-    type(window, "42");
-    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString("something else"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString(copies ? "42 " : "something else"));
+    if (copies)
+        QCOMPARE(counter.count, 0);
     QCOMPARE(caption(*window), QString("42 "));
 }
 

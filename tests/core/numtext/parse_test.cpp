@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <optional>
 
 // Texts are written for "," as separator; every test runs under "," and
 // under ".", with "," and "." exchanged in the texts for the latter.
@@ -176,22 +177,20 @@ TEST_P(Parse, LeavesTheModeAsFound)
 // inexact flag may stay, unless the caller's mode would trap it.
 TEST_P(Parse, LeavesNoFaultFlagSet)
 {
-    for (const char *written : flaggingtexts) {
-        SCOPED_TRACE(text(written));
-        try {
-            parsenumber(text(written), separator());
-        } catch (const EConvertError &) {
+    for (const bool trapping : {false, true}) {
+        SCOPED_TRACE(trapping ? "every fault trapped" : "the calculation mode");
+        std::optional<CallerMode> mode;
+        if (trapping)
+            mode.emplace(FE_ALL_EXCEPT);
+        const std::uint16_t allowed = trapping ? 0 : fpu::inexact;
+        for (const char *written : flaggingtexts) {
+            SCOPED_TRACE(text(written));
+            try {
+                parsenumber(text(written), separator());
+            } catch (const EConvertError &) {
+            }
+            EXPECT_EQ(fpu::flags() & ~allowed, 0);
         }
-        EXPECT_EQ(fpu::flags() & ~fpu::inexact, 0);
-    }
-    const CallerMode mode(FE_ALL_EXCEPT);
-    for (const char *written : flaggingtexts) {
-        SCOPED_TRACE(text(written));
-        try {
-            parsenumber(text(written), separator());
-        } catch (const EConvertError &) {
-        }
-        EXPECT_EQ(fpu::flags(), 0);
     }
 }
 
