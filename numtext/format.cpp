@@ -49,7 +49,12 @@ void putexponent(Text &text, int exponent)
         text.put(reversed[--count]);
 }
 
-// Steps 2 to 5 of the general format.
+// Writes a decimal form as the general format does: the sign; then for a
+// decimal exponent above 15 or below -3 the first digit, the others after
+// the separator, and "E" with the exponent; otherwise the whole digits,
+// filled with zeros to the exponent, and the others after the separator;
+// or for a value below 1, "0", the separator, the zeros after it and the
+// digits.
 std::string writegeneral(const DecimalForm &form, char separator)
 {
     const std::string_view digits = form.digittext();

@@ -138,8 +138,10 @@ TEST_P(Parse, VeryLongTexts)
     EXPECT_EQ(hexof(parsenumber(text("," + std::string(6000, '0') + "1"), separator())), "00000000000000000000");
 }
 
-// The calculator's original mode enables faults; parsing silences them, and
-// whatever mode it finds, it leaves.
+// A caller may run with faults trapped and another rounding: the platform
+// the calculator was first written for, its "original mode", ran with
+// overflow, division by zero and invalid operation unmasked. Parsing
+// silences them while it works, and whatever mode it finds, it leaves.
 class CallerMode {
 public:
     explicit CallerMode(int enabled)

@@ -6,8 +6,12 @@
 #include <sstream>
 #include <vector>
 
-// Every case of the sample, computed by an independent exact model of the
-// number texts, must come out bit for bit and character for character.
+// numtext-sample.tsv holds 20 000 cases computed by an independent exact
+// model of these rules (80-bit arithmetic emulated with exact rationals and
+// checked against an x87 unit), kept here as data. One case a line: the
+// kind (parse, general, fixed2, fixed0), the separator, the text or the
+// value's image, and what must come out. Every case must come out bit for
+// bit and character for character.
 namespace numtext::testing {
 namespace {
 
