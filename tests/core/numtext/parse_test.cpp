@@ -138,10 +138,11 @@ TEST_P(Parse, VeryLongTexts)
     EXPECT_EQ(hexof(parsenumber(text("," + std::string(6000, '0') + "1"), separator())), "00000000000000000000");
 }
 
-// A caller may run with faults trapped and another rounding: the platform
-// the calculator was first written for, its "original mode", ran with
-// overflow, division by zero and invalid operation unmasked. Parsing
-// silences them while it works, and whatever mode it finds, it leaves.
+// The calculator's original mode, control word 0x1332, traps invalid
+// operation, division by zero and overflow; this program masks every fault
+// and tests the flags instead (fpu::calculationmode), but a caller may still
+// run with faults trapped and another rounding. Parsing silences the faults
+// while it works, and whatever mode it finds, it leaves.
 class CallerMode {
 public:
     explicit CallerMode(int enabled)
