@@ -1,4 +1,4 @@
-#include "images.h"
+#include "values.h"
 
 #include "fpu.h"
 
