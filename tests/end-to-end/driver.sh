@@ -86,7 +86,7 @@ click() {
     for name in "$@"; do
         [ -n "${BUTTON[$name]:-}" ] || fail "no button $name"
         read -r x y <<<"${BUTTON[$name]}"
-        xdotool mousemove --window "$WINDOW" "$x" $((menubar + y)) click 1
+        xdotool mousemove --window "$WINDOW" "$x" $((menubar + y)) click --delay 0 1
     done
 }
 
@@ -98,7 +98,9 @@ clipboard() {
 # A marker put there first tells the new text from an older one.
 copy() {
     local marker="kalvex-e2e-$RANDOM$RANDOM"
-    printf '%s' "$marker" | xclip -i -selection clipboard
+    # xclip stays behind to serve the marker: it must not hold the test's
+    # output open.
+    printf '%s' "$marker" | xclip -i -selection clipboard >/dev/null 2>&1
     poll 200 bash -c '[ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]' _ "$marker" ||
         fail "could not take the clipboard"
     focusmain
