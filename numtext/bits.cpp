@@ -1,5 +1,5 @@
-#include "numtext/bits.h"
-#include "numtext/fpu.h"
+#include "bits.h"
+#include "fpu.h"
 
 #include <bit>
 #include <cstring>

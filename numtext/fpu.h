@@ -31,7 +31,10 @@ inline constexpr std::uint16_t calculationmode = 0x133F;
 #ifdef NUMTEXT_SOFT_EXTENDED
 
 // The software unit knows only the calculation mode, and its flags are those
-// of the x87 at the same places.
+// of the x87 at the same places. Nothing outside the library reaches them:
+// unlike the processor's own unit, whose mode and flags anything in the
+// process can change.
+inline constexpr bool hardware = false;
 static_assert(invalid == soft::invalid && zerodivide == soft::zerodivide && overflow == soft::overflow &&
               inexact == soft::inexact);
 
@@ -88,6 +91,8 @@ inline Image store(Extended value)
 }
 
 #else
+
+inline constexpr bool hardware = true;
 
 inline std::uint16_t controlword()
 {
@@ -147,7 +152,7 @@ constexpr Extended twotothe(int e)
 {
     Extended result = 1;
     Extended factor = e < 0 ? 0.5L : 2.0L;
-    for (unsigned k = e < 0 ? -e : e; k != 0; k >>= 1) {
+    for (unsigned k = e < 0 ? 0u - static_cast<unsigned>(e) : static_cast<unsigned>(e); k != 0; k >>= 1) {
         if (k & 1)
             result *= factor;
         if (k > 1)

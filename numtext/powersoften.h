@@ -1,6 +1,6 @@
 #pragma once
 
-#include "numtext/fpu.h"
+#include "fpu.h"
 
 #include <array>
 #include <cstdint>
