@@ -132,9 +132,9 @@ const std::vector<Operation> operations = {
          soft::clearflags();
          if (random.oneIn(2)) {
              const auto u = static_cast<std::uint64_t>(i);
-             return Case{"unsigned " + std::to_string(u), load(u), outcomeof(soft::Extended(u))};
+             return Case{"unsigned " + std::to_string(u), loadinteger(u), outcomeof(soft::Extended(u))};
          }
-         return Case{"signed " + std::to_string(i), load(i), outcomeof(soft::Extended(i))};
+         return Case{"signed " + std::to_string(i), loadinteger(i), outcomeof(soft::Extended(i))};
      }},
 };
 

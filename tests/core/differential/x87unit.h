@@ -1,9 +1,9 @@
 #pragma once
 
+#include "fpu.h"
 #include "numtext/softextended.h"
 
 #include <cstdint>
-#include <cstring>
 
 // The x87 unit itself, as the reference: each operation runs between
 // clearing the flags and reading them, on operands loaded from their images.
@@ -21,48 +21,24 @@ struct Outcome {
     bool operator==(const Outcome &) const = default;
 };
 
-// The calculation mode: every fault masked, 64-bit precision, rounding to
-// nearest.
+namespace x87 = numtext::fpu::x87;
+
 inline void setcalculationmode()
 {
-    const std::uint16_t word = 0x133F;
-    asm volatile("fldcw %0" : : "m"(word) : "memory");
+    x87::setcontrolword(numtext::fpu::calculationmode);
 }
 
-inline void clearflags()
-{
-    asm volatile("fnclex" : : : "memory");
-}
-
-// The flags that the software unit keeps: invalid, zero divide, overflow and
-// inexact.
+// The flags that the software unit keeps.
 inline std::uint16_t flags()
 {
-    std::uint16_t word;
-    asm volatile("fnstsw %0" : "=a"(word) : : "memory");
-    return word & 0x2D;
+    using namespace numtext::fpu;
+    return x87::flags() & (invalid | zerodivide | overflow | inexact);
 }
 
-// Keeps the compiler from folding an operation or moving it past the flag
-// accesses: x is on top of the x87 stack and changes here.
-inline void pin(long double &x)
-{
-    asm volatile("" : "+t"(x));
-}
-
-inline long double load(const Image &image)
-{
-    long double x = 0;
-    std::memcpy(&x, image.data(), image.size());
-    return x;
-}
-
-inline Image store(long double x)
-{
-    Image image;
-    std::memcpy(image.data(), &x, image.size());
-    return image;
-}
+using x87::clearflags;
+using x87::load;
+using x87::pin;
+using x87::store;
 
 template <typename Operation>
 Outcome binary(const Image &a, const Image &b, Operation operation)
@@ -85,8 +61,7 @@ inline Outcome squareroot(const Image &a)
     long double x = load(a);
     clearflags();
     pin(x);
-    long double result;
-    asm("fsqrt" : "=t"(result) : "0"(x));
+    long double result = x87::squareroot(x);
     pin(result);
     Outcome outcome;
     outcome.flags = flags();
@@ -99,8 +74,7 @@ inline Outcome roundtointeger(const Image &a)
     long double x = load(a);
     clearflags();
     pin(x);
-    std::int64_t integer;
-    asm volatile("fistpll %0" : "=m"(integer) : "t"(x) : "st");
+    const std::int64_t integer = x87::roundtointeger(x);
     Outcome outcome;
     outcome.flags = flags();
     outcome.integer = integer;
@@ -132,7 +106,7 @@ inline Outcome compare(const Image &a, const Image &b)
 }
 
 template <typename Integer>
-Outcome load(Integer integer)
+Outcome loadinteger(Integer integer)
 {
     clearflags();
     long double result = static_cast<long double>(integer);
