@@ -22,7 +22,7 @@ constexpr std::array<std::string_view, 3> currencymarks = {
 };
 constexpr std::string_view rightquote = "\xE2\x80\x99"; // the typographic apostrophe
 
-bool isdigit(char ch)
+bool isdecimaldigit(char ch)
 {
     return ch >= '0' && ch <= '9';
 }
@@ -107,7 +107,7 @@ std::size_t groupingmark(std::string_view text, char decimalsep)
 std::size_t takedigits(std::string_view &text, std::string &amount)
 {
     std::size_t count = 0;
-    while (count < text.size() && isdigit(text[count]))
+    while (count < text.size() && isdecimaldigit(text[count]))
         ++count;
     amount.append(text.substr(0, count));
     text.remove_prefix(count);
@@ -116,9 +116,8 @@ std::size_t takedigits(std::string_view &text, std::string &amount)
 
 } // namespace
 
-// Reads the text from left to right; any character the grammar does not
-// expect refuses it. The amount grows by at most the text's length, so a
-// long text costs one pass.
+// Reads the text once from left to right, however long it is; the first
+// character out of place refuses it.
 std::optional<std::string> pastedamount(std::string_view text, char decimalsep)
 {
     text = withoutcurrency(trimmed(text));
