@@ -26,7 +26,7 @@ QIcon kalvexicon()
 KalvexApplication::KalvexApplication(int &argc, char **argv)
     : QApplication(argc, argv), title_(applicationtitle(applicationFilePath()))
 {
-    setDesktopFileName(QStringLiteral("kalvex"));
+    setDesktopFileName(QStringLiteral("org.example.kalvex"));
     setWindowIcon(kalvexicon());
 }
 
