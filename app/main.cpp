@@ -1,5 +1,5 @@
-#include "app/commandline.h"
-#include "app/displayfailure.h"
+#include "commandline.h"
+#include "displayfailure.h"
 #include "app/kalvexapplication.h"
 #include "Uabout/tfabout.h"
 #include "numtext/numtext.h"
