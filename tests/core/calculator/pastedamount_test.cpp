@@ -99,8 +99,11 @@ const std::vector<Row> rows = {
     {"BlanksAtBothEnds", "  12,30  ", ',', "12,30"},
     {"EveryKindOfBlank", NBSP " " NNBSP "12,30" NNBSP " " NBSP, ',', "12,30"},
     {"BlanksAroundMark", " DM 500 ", ',', "500"},
-    {"TabIsNoBlank", "\t12", ',', refused},
-    {"LineEndIsNoBlank", "12,30\n", ',', refused},
+    {"SpreadsheetCellWithLineEnd", "12,30\n", ',', "12,30"},
+    {"WindowsLineEnd", "12,30\r\n", ',', "12,30"},
+    {"TabAtStart", "\t12", ',', "12"},
+    {"LineEndInsideIsRefused", "12\n30", ',', refused},
+    {"TabAsGroupingIsRefused", "1\t234", ',', refused},
 
     // Nothing but one number
     {"Empty", "", ',', refused},
