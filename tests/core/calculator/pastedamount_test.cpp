@@ -138,8 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Calculator, PastedAmount, testing::ValuesIn(rows),
 
 TEST(Paste, CompletesThePendingOperation)
 {
-    numtext::setdecimalsep(',');
-    ukalvex::Calculator calculator;
+    ukalvex::Calculator calculator(nullptr, ',');
     keys::run(calculator, "CL 100 +");
     EXPECT_TRUE(calculator.paste("23,50 " EURO));
     EXPECT_EQ(calculator.caption(), "23,50 ");
@@ -150,8 +149,7 @@ TEST(Paste, CompletesThePendingOperation)
 // Like a recalled number, a pasted one is not continued by typing.
 TEST(Paste, NextDigitStartsANewNumber)
 {
-    numtext::setdecimalsep(',');
-    ukalvex::Calculator calculator;
+    ukalvex::Calculator calculator(nullptr, ',');
     keys::run(calculator, "CL 7");
     calculator.paste("1.234");
     EXPECT_TRUE(calculator.registers().newentry);
@@ -167,9 +165,8 @@ struct RecordingView : ukalvex::CalculatorView {
 
 TEST(Paste, RefusedTextChangesNothing)
 {
-    numtext::setdecimalsep(',');
     RecordingView view;
-    ukalvex::Calculator calculator(&view);
+    ukalvex::Calculator calculator(&view, ',');
     keys::run(calculator, "CL 42 + 1,5");
     const ukalvex::Registers before = calculator.registers();
     view.captions.clear();
