@@ -11,11 +11,19 @@
 
 namespace {
 
-QIcon kalvexicon()
+// Qt decodes every picture as it is added to an icon, and sends every size
+// to the window system with each window: the window starts with the small
+// picture alone.
+QIcon smallicon()
 {
-    // Qt loads each size only when a window first asks for it.
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/kalvex.xpm"), QSize(32, 32));
+    return icon;
+}
+
+QIcon fullicon()
+{
+    QIcon icon = smallicon();
     for (int size : {48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/kalvex-%1.png").arg(size), QSize(size, size));
     return icon;
@@ -27,7 +35,12 @@ KalvexApplication::KalvexApplication(int &argc, char **argv)
     : QApplication(argc, argv), title_(applicationtitle(applicationFilePath()))
 {
     setDesktopFileName(QStringLiteral("kalvex"));
-    setWindowIcon(kalvexicon());
+    setWindowIcon(smallicon());
+}
+
+void KalvexApplication::addlargeicons()
+{
+    setWindowIcon(fullicon());
 }
 
 void KalvexApplication::reportfailure(const QString &message)

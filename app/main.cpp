@@ -1,9 +1,11 @@
+#include "app/afterfirstpaint.h"
 #include "app/kalvexapplication.h"
 #include "Uabout/tfabout.h"
 #include "numtext/numtext.h"
 #include "ukalvex/tfkalvex.h"
 
 #include <algorithm>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -16,10 +18,16 @@ int main(int argc, char *argv[])
     KalvexApplication application(qtargc, argv);
 
     TFkalvex Fkalvex;
-    Tfabout fabout;
+    std::unique_ptr<Tfabout> fabout;
     QObject::connect(&Fkalvex, &TFkalvex::handlerfailed, &application,
                      &KalvexApplication::reportfailure);
-    Fkalvex.setaboutbox(&fabout);
     Fkalvex.show();
+    // What the first picture of the window does not need is made once it
+    // is on the screen, before the first key or click is handled.
+    afterfirstpaint(Fkalvex, [&] {
+        fabout = std::make_unique<Tfabout>();
+        Fkalvex.setaboutbox(fabout.get());
+        application.addlargeicons();
+    });
     return application.exec();
 }

@@ -1,0 +1,45 @@
+#include "afterfirstpaint.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <utility>
+
+namespace {
+
+// A widget window paints itself when it is first exposed. The watcher lets
+// that exposure be handled to its end, then does its work within the same
+// event, so that no input can come first.
+class FirstExposure : public QObject {
+public:
+    FirstExposure(QWindow *window, std::function<void()> work)
+        : QObject(window), window_(window), work_(std::move(work))
+    {
+        window_->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != window_ || event->type() != QEvent::Expose || !window_->isExposed())
+            return false;
+        window_->removeEventFilter(this);
+        QCoreApplication::sendEvent(window_, event);
+        const std::function<void()> work = std::move(work_);
+        deleteLater();
+        work();
+        return true;
+    }
+
+private:
+    QWindow *window_;
+    std::function<void()> work_;
+};
+
+} // namespace
+
+void afterfirstpaint(QWidget &window, std::function<void()> work)
+{
+    new FirstExposure(window.windowHandle(), std::move(work));
+}
