@@ -26,9 +26,12 @@ public:
             return false;
         window_->removeEventFilter(this);
         QCoreApplication::sendEvent(window_, event);
-        const std::function<void()> work = std::move(work_);
+        // The window system often has the same picture asked for again
+        // right behind; that goes first, so that the work holds up no
+        // picture, while keys and clicks wait until the work is done.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        work_();
         deleteLater();
-        work();
         return true;
     }
 
