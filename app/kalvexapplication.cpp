@@ -1,46 +1,24 @@
 #include "kalvexapplication.h"
 
 #include "failurereport.h"
+#include "programicon.h"
 
-#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
 #include <exception>
 
-namespace {
-
-// Qt decodes every picture as it is added to an icon, and sends every size
-// to the window system with each window: the window starts with the small
-// picture alone.
-QIcon smallicon()
-{
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/kalvex.xpm"), QSize(32, 32));
-    return icon;
-}
-
-QIcon fullicon()
-{
-    QIcon icon = smallicon();
-    for (int size : {48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/kalvex-%1.png").arg(size), QSize(size, size));
-    return icon;
-}
-
-} // namespace
-
 KalvexApplication::KalvexApplication(int &argc, char **argv)
     : QApplication(argc, argv), title_(applicationtitle(applicationFilePath()))
 {
     setDesktopFileName(QStringLiteral("kalvex"));
-    setWindowIcon(smallicon());
+    setWindowIcon(smallprogramicon());
 }
 
 void KalvexApplication::addlargeicons()
 {
-    setWindowIcon(fullicon());
+    setWindowIcon(fullprogramicon());
 }
 
 void KalvexApplication::reportfailure(const QString &message)

@@ -23,11 +23,13 @@ int main(int argc, char *argv[])
                      &KalvexApplication::reportfailure);
     Fkalvex.show();
     // What the first picture of the window does not need is made once it
-    // is on the screen, before the first key or click is handled.
+    // is on the screen, before the first key or click is handled. The
+    // icons go first: the about box then reuses the memory that their
+    // conversion for the window system frees again.
     afterfirstpaint(Fkalvex, [&] {
+        application.addlargeicons();
         fabout = std::make_unique<Tfabout>();
         Fkalvex.setaboutbox(fabout.get());
-        application.addlargeicons();
     });
     return application.exec();
 }
