@@ -1,5 +1,6 @@
 #include "tfabout.h"
 
+#include "kalvexversion.h"
 #include "widgets/placement.h"
 #include "widgets/systemfont.h"
 
@@ -69,6 +70,7 @@ Tfabout::Tfabout(QWidget *parent)
     Okbtn = new QPushButton(QStringLiteral("OK"), this);
     Okbtn->setGeometry(101, 322, 70, 24);
     Okbtn->setAccessibleName(QStringLiteral("OK"));
+    Okbtn->setDefault(true);
     Okbtn->setAccessibleDescription(QStringLiteral("Closes the about box"));
     connect(Okbtn, &QPushButton::clicked, this, &Tfabout::OkbtnClick);
 
@@ -82,9 +84,9 @@ Tfabout::Tfabout(QWidget *parent)
 
 void Tfabout::FormCreate()
 {
-    settext(prognameversion, QStringLiteral("Kalvex Version 1.0"));
+    settext(prognameversion, QStringLiteral("Kalvex Version ") + QLatin1String(kalvexversion));
     settext(l0, QStringLiteral("Copyright \u00A9 2001 The Kalvex Authors"));
-    settext(l1, QStringLiteral("Kalvex is freeware."));
+    settext(l1, QStringLiteral("Kalvex is free software under the MIT License."));
     settext(L2, QStringLiteral("Homepage: https://www.example.org/kalvex"));
     settext(L3, QStringLiteral("Homepage: https://kalvex.example.org"));
     settext(L4, QStringLiteral("E-mail: kalvex@example.org"));

@@ -9,7 +9,7 @@ class QLabel;
 class QPushButton;
 
 // The about box: program name and version, the logo, the copyright and
-// freeware notices and the contact lines. Created hidden at start-up and
+// licence notices and the contact lines. Created hidden at start-up and
 // shown modally by the main window's About command, any number of times.
 class Tfabout : public QDialog {
     Q_OBJECT

@@ -12,7 +12,7 @@
 KalvexApplication::KalvexApplication(int &argc, char **argv)
     : QApplication(argc, argv), title_(applicationtitle(applicationFilePath()))
 {
-    setDesktopFileName(QStringLiteral("kalvex"));
+    setDesktopFileName(QStringLiteral("org.example.kalvex"));
     setWindowIcon(smallprogramicon());
 }
 

@@ -1,4 +1,6 @@
 #include "app/afterfirstpaint.h"
+#include "app/commandline.h"
+#include "app/displayfailure.h"
 #include "app/kalvexapplication.h"
 #include "Uabout/tfabout.h"
 #include "numtext/numtext.h"
@@ -6,15 +8,19 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> exitcode = readcommandline(argc, argv))
+        return *exitcode;
     numtext::setfpumode();
     numtext::loaddecimalsep();
-    // The program takes no command line. Qt sees the program's name alone,
-    // so that none of its own options (platform, style, style sheet file,
-    // window title, layout direction) can change the program.
+    // Qt sees the program's name alone, so that none of its own options
+    // (platform, style, style sheet file, window title, layout direction)
+    // can change the program.
     int qtargc = std::min(argc, 1);
+    catchdisplayfailure();
     KalvexApplication application(qtargc, argv);
 
     TFkalvex Fkalvex;
@@ -28,7 +34,7 @@ int main(int argc, char *argv[])
     // conversion for the window system frees again.
     afterfirstpaint(Fkalvex, [&] {
         application.addlargeicons();
-        fabout = std::make_unique<Tfabout>();
+        fabout = std::make_unique<Tfabout>(&Fkalvex);
         Fkalvex.setaboutbox(fabout.get());
     });
     return application.exec();

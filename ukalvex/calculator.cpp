@@ -91,19 +91,18 @@ void Calculator::btnceClick()
     showdisplay();
 }
 
+// A digit typed while a new number is due starts it, "0" included, and a
+// lone "0" being typed gives way to the next digit, so that an amount such as
+// 0,50 can be typed after an operator and no leading zeros appear.
 void Calculator::addziffer(char ch)
 {
     assert(ch >= '0' && ch <= '9');
-    if (r_.newentry) {
-        // A leading zero leaves the shown number, and so a pending
-        // operator's first operand, in place.
-        if (ch == '0')
-            return;
+    if (r_.newentry || r_.displaytext.view() == "0") {
         r_.displaytext = std::string_view(&ch, 1);
         r_.newentry = false;
     } else {
-        // Equality, not "at least": a longer result shown with a separator
-        // appended still takes digits, up to the display rule.
+        // Equality, not "at least": a longer text left by a sign change
+        // still takes digits, up to the display rule.
         if (r_.displaytext.size() == entrylength)
             return;
         r_.displaytext.append(ch);
@@ -111,14 +110,18 @@ void Calculator::addziffer(char ch)
     showdisplay();
 }
 
-// Extends whatever is shown, a result included: the separator does not
-// start a new number.
+// The separator typed while a new number is due starts that number as "0"
+// and the separator; otherwise it extends the number being typed, once.
 void Calculator::btncommaClick()
 {
-    if (hasdecimalsep())
-        return;
-    if (r_.displaytext.size() == entrylength)
-        return;
+    if (r_.newentry) {
+        r_.displaytext = "0";
+    } else {
+        if (hasdecimalsep())
+            return;
+        if (r_.displaytext.size() == entrylength)
+            return;
+    }
     r_.displaytext.append(numtext::decimalsep());
     r_.newentry = false;
     showdisplay();

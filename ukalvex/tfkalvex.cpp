@@ -4,6 +4,7 @@
 
 #include "numtext/numtext.h"
 #include "widgets/bevelpanel.h"
+#include "widgets/blankmenuentry.h"
 #include "widgets/hintdisplay.h"
 #include "widgets/menubarstyle.h"
 #include "widgets/placement.h"
@@ -23,8 +24,6 @@ namespace {
 
 constexpr QSize clientsize(368, 262);
 constexpr int displayheight = 81;
-// An entry of the bar without a caption is a blank slot, not a separator.
-const QString blankentry;
 
 // Runs one handler to its end. A failure the calculator leaves to the
 // application goes out as handlerfailed and never unwinds through Qt.
@@ -63,7 +62,7 @@ TFkalvex::TFkalvex(QWidget *parent) : QMainWindow(parent)
 
     display1 = new BevelPanel(client);
     display1->setObjectName(QStringLiteral("display1"));
-    display1->setAccessibleName(QStringLiteral("display"));
+    display1->setAccessibleDescription(QStringLiteral("display"));
     display1->setFixedHeight(displayheight);
     display1->setbevelouter(BevelPanel::Bevel::bvLowered);
     display1->setbevelinner(BevelPanel::Bevel::bvLowered);
@@ -168,13 +167,13 @@ void TFkalvex::buildmenu()
     Exit1 = MainMenu1->addAction(QStringLiteral("E&xit"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
     for (int place = 2; place <= 3; ++place)
-        MainMenu1->addAction(blankentry);
+        addblankentry(MainMenu1);
     Copy1 = MainMenu1->addAction(QStringLiteral("Copy"));
     Copy1->setObjectName(QStringLiteral("Copy1"));
     Copy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     Copy1->setShortcutContext(Qt::WindowShortcut);
     for (int place = 5; place <= 20; ++place)
-        MainMenu1->addAction(blankentry);
+        addblankentry(MainMenu1);
     About1 = MainMenu1->addAction(QStringLiteral("&About"));
     About1->setObjectName(QStringLiteral("About1"));
 

@@ -1,6 +1,7 @@
 #include "bevelpanel.h"
 
 #include "bevel.h"
+#include "contrast.h"
 #include "panelaccessible.h"
 
 #include <QAccessible>
@@ -83,9 +84,10 @@ void BevelPanel::setcaption(const QString &caption)
 {
     if (caption == caption_)
         return;
+    const QString before = caption_;
     caption_ = caption;
     update();
-    announcecaption(this);
+    announcecaption(this, before);
 }
 
 QRect BevelPanel::clientrect() const
@@ -112,7 +114,8 @@ void BevelPanel::paintEvent(QPaintEvent *)
     }
     area = drawbevel(painter, area, outer_, bevelwidth_, pal);
     area = drawbevel(painter, area, inner_, bevelwidth_, pal);
-    painter.fillRect(area, colour_.resolve(pal));
+    const QColor fill = colour_.resolve(pal);
+    painter.fillRect(area, fill);
 
     if (caption_.isEmpty())
         return;
@@ -124,7 +127,7 @@ void BevelPanel::paintEvent(QPaintEvent *)
     const int reach = 1 << 16;
     const QRect band(area.right() + 1 - reach, top, reach, lineheight);
     painter.setClipRect(area);
-    painter.setPen(fontcolour_.resolve(pal));
+    painter.setPen(readableink(fontcolour_.resolve(pal), fill));
     painter.drawText(band, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs,
                      caption_);
 }

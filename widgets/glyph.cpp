@@ -1,5 +1,7 @@
 #include "glyph.h"
 
+#include "contrast.h"
+
 #include <QPainter>
 
 Glyph::Glyph(const QImage &picture) : picture_(picture.convertToFormat(QImage::Format_RGB32)) {}
@@ -18,9 +20,19 @@ void Glyph::paintpixels(QPainter &painter, const QPoint &origin, ColourAt colour
                 painter.fillRect(QRect(origin.x() + x, origin.y() + y, 1, 1), colourat(x, y));
 }
 
-void Glyph::paint(QPainter &painter, const QPoint &origin) const
+void Glyph::paintreadable(QPainter &painter, const QPoint &origin, const QColor &ground) const
 {
-    paintpixels(painter, origin, [this](int x, int y) { return QColor(picture_.pixel(x, y)); });
+    // A glyph has one or two colours: each is worked out once.
+    QRgb own = 0;
+    QColor ink;
+    paintpixels(painter, origin, [&](int x, int y) {
+        const QRgb pixel = picture_.pixel(x, y);
+        if (!ink.isValid() || pixel != own) {
+            own = pixel;
+            ink = readableink(QColor(pixel), ground);
+        }
+        return ink;
+    });
 }
 
 void Glyph::paint(QPainter &painter, const QPoint &origin, const QColor &colour) const

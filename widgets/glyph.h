@@ -18,7 +18,8 @@ public:
     QSize size() const { return picture_.size(); }
     bool opaque(int x, int y) const;
 
-    void paint(QPainter &painter, const QPoint &origin) const;
+    // Every opaque pixel in its own colour, made readable on `ground`.
+    void paintreadable(QPainter &painter, const QPoint &origin, const QColor &ground) const;
     // Every opaque pixel in one colour, for the engraved disabled look.
     void paint(QPainter &painter, const QPoint &origin, const QColor &colour) const;
 

@@ -4,6 +4,15 @@
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 
+namespace {
+
+bool blank(const QStyleOptionMenuItem &item)
+{
+    return item.text.isEmpty() && item.icon.isNull();
+}
+
+} // namespace
+
 MenuBarStyle::MenuBarStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
 {
 }
@@ -15,8 +24,30 @@ QSize MenuBarStyle::sizeFromContents(ContentsType type, const QStyleOption *opti
     if (type == CT_MenuBarItem) {
         const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
         // An empty size would drop the slot altogether.
-        if (item && item->text.isEmpty() && item->icon.isNull())
+        if (item && blank(*item))
             result.setWidth(1);
     }
     return result;
+}
+
+int MenuBarStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                            QStyleHintReturn *returned) const
+{
+    if (hint == SH_Menu_AllowActiveAndDisabled)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+}
+
+void MenuBarStyle::drawControl(ControlElement element, const QStyleOption *option,
+                               QPainter *painter, const QWidget *widget) const
+{
+    const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+    if (element == CE_MenuBarItem && item && blank(*item) && widget && widget->isEnabled()) {
+        QStyleOptionMenuItem slot = *item;
+        slot.state |= State_Enabled;
+        slot.palette.setCurrentColorGroup(widget->palette().currentColorGroup());
+        QProxyStyle::drawControl(element, &slot, painter, widget);
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
 }

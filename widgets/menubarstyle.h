@@ -14,4 +14,12 @@ public:
 
     QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
                            const QWidget *widget) const override;
+    // Stepping through the bar with the keyboard passes over disabled
+    // entries, whatever the desktop's style would do.
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returned) const override;
+    // A blank entry is disabled only so that nothing stops on it: in an
+    // enabled bar it is drawn as an enabled slot, in the bar's own colours.
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override;
 };

@@ -4,27 +4,67 @@
 
 #include <QAccessibleWidget>
 
+#include <algorithm>
+
 namespace {
 
-class PanelAccessible : public QAccessibleWidget {
+// A panel with a caption reads as a line of text named by what it shows,
+// the way a calculator's display is read; its accessible description says
+// what it is. The key pad, without a caption, is a plain pane named by its
+// accessible name. The text is for reading only: no caret, no selection.
+class PanelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit PanelAccessible(BevelPanel *panel) : QAccessibleWidget(panel) {}
 
-    // A panel with a caption reads as text; the key pad is a plain pane.
     QAccessible::Role role() const override
     {
-        return panel()->caption().isEmpty() ? QAccessible::Pane : QAccessible::StaticText;
+        return hascaption() ? QAccessible::StaticText : QAccessible::Pane;
     }
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value)
-            return spokencaption(panel()->caption());
+        if (t == QAccessible::Name && hascaption())
+            return spoken();
         return QAccessibleWidget::text(t);
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface && hascaption())
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(int start, int end) const override
+    {
+        const QString all = spoken();
+        if (end < 0 || end > all.size())
+            end = int(all.size());
+        start = std::clamp(start, 0, end);
+        return all.mid(start, end - start);
+    }
+    int characterCount() const override { return int(spoken().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
     }
 
 private:
     BevelPanel *panel() const { return static_cast<BevelPanel *>(widget()); }
+    bool hascaption() const { return !panel()->caption().isEmpty(); }
+    QString spoken() const { return spokencaption(panel()->caption()); }
 };
 
 QAccessibleInterface *panelfactory(const QString &classname, QObject *object)
@@ -51,8 +91,14 @@ QString spokencaption(const QString &caption)
     return caption.left(end);
 }
 
-void announcecaption(BevelPanel *panel)
+void announcecaption(BevelPanel *panel, const QString &before)
 {
-    QAccessibleValueChangeEvent event(panel, spokencaption(panel->caption()));
-    QAccessible::updateAccessibility(&event);
+    const QString was = spokencaption(before);
+    const QString now = spokencaption(panel->caption());
+    if (now == was)
+        return;
+    QAccessibleEvent renamed(panel, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    QAccessibleTextUpdateEvent retexted(panel, 0, was, now);
+    QAccessible::updateAccessibility(&retexted);
 }

@@ -3,9 +3,10 @@
 class BevelPanel;
 class QString;
 
-// Screen readers read a panel with a caption as text whose value is the
-// caption without its trailing blanks (the blanks only keep the text off
-// the panel's edge), and hear every change of it.
+// Screen readers read a panel with a caption as text: its name and its text
+// are the caption without its trailing blanks (the blanks only keep the
+// text off the panel's edge). Each change of that text is announced once,
+// as a change of the name and of the text.
 void installpanelaccessible();
-void announcecaption(BevelPanel *panel);
+void announcecaption(BevelPanel *panel, const QString &before);
 QString spokencaption(const QString &caption);

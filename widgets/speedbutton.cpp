@@ -1,6 +1,7 @@
 #include "speedbutton.h"
 
 #include "bevel.h"
+#include "contrast.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -32,6 +33,12 @@ void SpeedButton::setglyph(const Glyph &glyph)
 {
     glyph_ = glyph;
     update();
+}
+
+void SpeedButton::sethint(const QString &hint)
+{
+    hint_ = hint;
+    setAccessibleDescription(hint);
 }
 
 void SpeedButton::setlayout(Layout layout)
@@ -70,13 +77,14 @@ void SpeedButton::paintEvent(QPaintEvent *)
         face = drawoutlines(painter, face, 1, highlight, dark);
         face = drawoutlines(painter, face, 1, light, shadow);
     }
-    painter.fillRect(face, resolve(SystemColour::clBtnFace, pal));
+    const QColor facecolour = resolve(SystemColour::clBtnFace, pal);
+    painter.fillRect(face, facecolour);
     painter.setClipRect(face);
 
     if (!glyph_.isNull()) {
         const QPoint origin = contentorigin(size(), glyph_.size(), layout_, down);
         if (isEnabled()) {
-            glyph_.paint(painter, origin);
+            glyph_.paintreadable(painter, origin, facecolour);
         } else {
             glyph_.paint(painter, origin + QPoint(1, 1), highlight);
             glyph_.paint(painter, origin, shadow);
@@ -90,7 +98,7 @@ void SpeedButton::paintEvent(QPaintEvent *)
     const QPoint origin = contentorigin(size(), content, layout_, down);
     const QPoint baseline = origin + QPoint(0, metrics.ascent());
     if (isEnabled()) {
-        painter.setPen(fontcolour_.resolve(pal));
+        painter.setPen(readableink(fontcolour_.resolve(pal), facecolour));
         painter.drawText(baseline, caption);
     } else {
         painter.setPen(highlight);

@@ -23,9 +23,10 @@ public:
     void setlayout(Layout layout);
     void setfontcolour(const Colour &colour);
 
-    // The text the hint display shows while the pointer rests here.
+    // The text the hint display shows while the pointer rests here; screen
+    // readers read it as the button's description.
     const QString &hint() const { return hint_; }
-    void sethint(const QString &hint) { hint_ = hint; }
+    void sethint(const QString &hint);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -64,13 +64,13 @@ struct RecordingView : ukalvex::CalculatorView {
 };
 
 // The window learns each output when it is set, and nothing in between:
-// a refused digit or a memory store does not repaint the display.
+// a backspace on the cleared display or a memory store does not repaint it.
 TEST(Calculator, TellsTheViewEveryOutput)
 {
     RecordingView view;
     ukalvex::Calculator calculator(&view);
     calculator.btnclearClick();
-    calculator.addziffer('0');
+    calculator.backspaceClick();
     calculator.addziffer('7');
     calculator.btnmsClick();
     calculator.btnmcClick();

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The about box: opened with Alt+A, centred at its first showing, modal
-# (the main window takes no keys, clicks or Exit meanwhile), deaf to Escape,
-# closed by Enter, Space or a click on OK, after which the main window has
-# the keyboard again, and back where it was left when opened again.
+# The about box: opened with Alt+A, a dialog of the main window, centred at
+# its first showing, modal (the main window takes no keys, clicks or Exit
+# meanwhile), deaf to Escape, closed by Enter, Space or a click on OK, after
+# which the main window has the keyboard again, and back where it was left
+# when opened again.
 source "$(dirname "$0")/driver.sh"
 start "$1" LC_ALL=C.UTF-8
 expect "0 " "start"
@@ -31,6 +32,11 @@ position() {
 }
 
 openabout
+# A dialog of the main window, which window managers and compositors keep
+# above it and give no minimise button.
+transient=$(xprop -id "$ABOUT" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*$') || true
+[ "$((transient))" = "$WINDOW" ] ||
+    fail "the about box belongs to window ${transient:-none}, not to the main window $WINDOW"
 read -r x y width height <<<"$(position "$ABOUT")"
 [ "$width $height" = "272 356" ] || fail "about box is ${width}x$height"
 eval "$(xdotool getdisplaygeometry --shell)"

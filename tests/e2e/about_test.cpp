@@ -1,4 +1,5 @@
 #include "Uabout/tfabout.h"
+#include "kalvexversion.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -87,7 +88,8 @@ void AboutTest::texts()
 {
     Tfabout box;
     QCOMPARE(box.windowTitle(), QStringLiteral("About Kalvex"));
-    QCOMPARE(box.prognameversion->text(), QStringLiteral("Kalvex Version 1.0"));
+    QCOMPARE(box.prognameversion->text(), QStringLiteral("Kalvex Version ") + QLatin1String(kalvexversion));
+    QVERIFY2(box.l1->text().contains("MIT License"), qPrintable(box.l1->text()));
     for (QLabel *label : {box.L2, box.L3})
         QVERIFY2(label->text().startsWith("Homepage: https://") &&
                      label->text().contains("example.org"),
@@ -135,7 +137,7 @@ void AboutTest::onlyokbuttontakesfocus()
     for (QWidget *child : box.findChildren<QWidget *>())
         QCOMPARE(child->focusPolicy() != Qt::NoFocus, child == box.Okbtn);
     QVERIFY(box.Okbtn->autoDefault());
-    QVERIFY(!box.Okbtn->isDefault());
+    QVERIFY(box.Okbtn->isDefault());
 }
 
 void AboutTest::closing_data()

@@ -85,7 +85,7 @@ click() {
         read -r left top width <<<"${BUTTON[$name]}"
         xdotool mousemove --window "$WINDOW" \
             $((KEYPAD_EDGE + left + width / 2)) \
-            $((menubar + KEYPAD_TOP + KEYPAD_EDGE + top + BUTTON_HEIGHT / 2)) click 1
+            $((menubar + KEYPAD_TOP + KEYPAD_EDGE + top + BUTTON_HEIGHT / 2)) click --delay 0 1
     done
 }
 
@@ -97,7 +97,9 @@ clipboard() {
 # A marker put there first tells the new text from an older one.
 copy() {
     local marker="kalvex-e2e-$RANDOM$RANDOM"
-    printf '%s' "$marker" | xclip -i -selection clipboard
+    # xclip stays behind to serve the marker: it must not hold the test's
+    # output open.
+    printf '%s' "$marker" | xclip -i -selection clipboard >/dev/null 2>&1
     poll 200 bash -c '[ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]' _ "$marker" ||
         fail "could not take the clipboard"
     focusmain

@@ -11,8 +11,9 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 fail() { echo "install: $*" >&2; exit 1; }
 
 [ -x "$prefix/bin/kalvex" ] || fail "no program in bin"
-[ -f "$prefix/share/applications/kalvex.desktop" ] || fail "no desktop entry"
-[ -f "$prefix/share/metainfo/org.example.Kalvex.metainfo.xml" ] || fail "no metadata"
+[ -f "$prefix/share/applications/org.example.kalvex.desktop" ] || fail "no desktop entry"
+[ -f "$prefix/share/metainfo/org.example.kalvex.metainfo.xml" ] || fail "no metadata"
+[ -f "$prefix/share/man/man1/kalvex.1.gz" ] || fail "no manual page"
 [ -f "$prefix/share/icons/hicolor/scalable/apps/kalvex.svg" ] || fail "no scalable icon"
 
 # Every sized icon is a PNG of the size its folder promises.
@@ -24,5 +25,5 @@ for size in 32 48 64 128 256; do
 done
 
 # What the entry names is what was installed.
-exec=$(sed -n 's/^Exec=//p' "$prefix/share/applications/kalvex.desktop")
+exec=$(sed -n 's/^Exec=//p' "$prefix/share/applications/org.example.kalvex.desktop")
 [ -x "$prefix/bin/$exec" ] || fail "the entry starts $exec, which is not installed"

@@ -2,6 +2,7 @@
 #include "app/kalvexapplication.h"
 #include "messagebox.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 class ShellTest : public QObject {
@@ -14,6 +15,7 @@ private slots:
     void periodappended();
     void reportshowsplaintextinstopbox();
     void reportreleasesmousecapture();
+    void desktopfilenameisthedesktopentry();
 };
 
 void ShellTest::titlefromprogramfile_data()
@@ -81,6 +83,12 @@ void ShellTest::reportreleasesmousecapture()
     const Shown shown = runwithbox([] { static_cast<KalvexApplication *>(qApp)->reportfailure("x"); });
     QVERIFY(shown.seen);
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
+}
+
+void ShellTest::desktopfilenameisthedesktopentry()
+{
+    // What a Wayland compositor matches the window with its menu entry by.
+    QCOMPARE(QGuiApplication::desktopFileName(), QFileInfo(DESKTOP_ENTRY).completeBaseName());
 }
 
 int main(int argc, char *argv[])

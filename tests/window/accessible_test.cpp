@@ -67,13 +67,13 @@ void AccessibleTest::displayvalue()
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(window.display1);
     QVERIFY(face);
     QCOMPARE(face->role(), QAccessible::StaticText);
-    QCOMPARE(face->text(QAccessible::Name), QString("display"));
-    QCOMPARE(face->text(QAccessible::Value), QString("0"));
+    QCOMPARE(face->text(QAccessible::Name), QString("0"));
+    QCOMPARE(face->text(QAccessible::Description), QString("display"));
 
     for (char key : {'1', '2', ',', '5'})
         QTest::keyClick(&window, key);
     QCOMPARE(window.display1->caption(), QString("12,5 "));
-    QCOMPARE(face->text(QAccessible::Value), QString("12,5"));
+    QCOMPARE(face->text(QAccessible::Name), QString("12,5"));
 }
 
 void AccessibleTest::pressactionclicks_data()

@@ -111,6 +111,7 @@ private slots:
     void menubarfitsatlargerfonts_data();
     void menubarfitsatlargerfonts();
     void blankentriesdonothing();
+    void arrowkeysstepoverblankentries();
     void mnemonics();
 
     void hintsshowonrestingpointer();
@@ -385,7 +386,8 @@ void InputTest::menubar()
         QVERIFY(!entry->isSeparator());
         QVERIFY(!entry->menu());
         QVERIFY(!entry->isCheckable());
-        QVERIFY(entry->isEnabled());
+        // The blank entries are no stops for the keyboard.
+        QCOMPARE(entry->isEnabled(), !expected.isEmpty());
         QVERIFY(entry->isVisible());
         // Each one takes a slot of its own in the bar.
         QVERIFY(window->MainMenu1->actionGeometry(entry).width() > 0);
@@ -462,6 +464,23 @@ void InputTest::blankentriesdonothing()
     QCOMPARE(exits.count(), 0);
     QCOMPARE(failed.count(), 0);
     QVERIFY(window->isVisible());
+}
+
+// Styles that let the keyboard step through the bar go from one named entry
+// straight to the next, round from the last to the first.
+void InputTest::arrowkeysstepoverblankentries()
+{
+    QMenuBar *bar = window->MainMenu1;
+    bar->setActiveAction(window->Exit1);
+    const std::pair<Qt::Key, QAction *> steps[] = {
+        {Qt::Key_Right, window->Copy1}, {Qt::Key_Right, window->About1},
+        {Qt::Key_Right, window->Exit1}, {Qt::Key_Left, window->About1},
+        {Qt::Key_Left, window->Copy1},
+    };
+    for (const auto &[key, next] : steps) {
+        QTest::keyClick(bar, key);
+        QCOMPARE(bar->activeAction(), next);
+    }
 }
 
 void InputTest::mnemonics()

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The command line: --version and --help answer on standard output and end
+# the program with 0; any other argument, Qt's own options among them, is
+# refused with the usage on standard error and 2; without a display the
+# program names the one it could not open and ends with 1, not with an
+# abort and a core dump. None of these opens a window (a program that did
+# would run into the time limit).
+# Run under tests/xserver/with-xvfb: commandline.sh PROGRAM VERSION
+set -euo pipefail
+program=$(realpath "$1")
+version=$2
+unset QT_QPA_PLATFORM
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch"
+printf 'QWidget { background: red; }\n' >red.qss
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# A display number that no X server answers on: far above those that
+# Xvfb -displayfd hands out, and checked.
+dead=
+for number in $(seq 900 999); do
+    if [ ! -e "/tmp/.X11-unix/X$number" ] && ! xdpyinfo -display ":$number" >/dev/null 2>&1; then
+        dead=:$number
+        break
+    fi
+done
+[ -n "$dead" ] || fail "found no unused display number"
+
+trim() { sed 's/^ *//; s/ *$//' <<<"$1"; }
+
+usage="Usage: kalvex [--help | --version]"
+nodisplay="-u DISPLAY -u WAYLAND_DISPLAY"
+
+# arguments ; environment ; exit code ; first line of standard output ; of standard error
+cases=(
+    "--version          ;                              ; 0 ; kalvex $version ;"
+    "--help             ;                              ; 0 ; $usage          ;"
+    "--help --version   ;                              ; 0 ; $usage          ;"
+    "--version          ; $nodisplay                   ; 0 ; kalvex $version ;"
+    "--help             ; DISPLAY=$dead                ; 0 ; $usage          ;"
+    "-x                 ;                              ; 2 ;                 ; kalvex: unknown option '-x'"
+    "--versions         ;                              ; 2 ;                 ; kalvex: unknown option '--versions'"
+    "--version --debug  ;                              ; 2 ;                 ; kalvex: unknown option '--debug'"
+    "-platform offscreen ;                             ; 2 ;                 ; kalvex: unknown option '-platform'"
+    "-style fusion      ;                              ; 2 ;                 ; kalvex: unknown option '-style'"
+    "-stylesheet red.qss ;                             ; 2 ;                 ; kalvex: unknown option '-stylesheet'"
+    "-reverse           ;                              ; 2 ;                 ; kalvex: unknown option '-reverse'"
+    "-qwindowtitle Other ;                             ; 2 ;                 ; kalvex: unknown option '-qwindowtitle'"
+    "notes.txt          ;                              ; 2 ;                 ; kalvex: unknown option 'notes.txt'"
+    "                   ; $nodisplay                   ; 1 ;                 ; kalvex: cannot open display (neither DISPLAY nor WAYLAND_DISPLAY is set)"
+    "                   ; DISPLAY=$dead                ; 1 ;                 ; kalvex: cannot open display (DISPLAY=$dead)"
+    "                   ; -u DISPLAY WAYLAND_DISPLAY=none-$$ ; 1 ;           ; kalvex: cannot open display (WAYLAND_DISPLAY=none-$$)"
+)
+
+for row in "${cases[@]}"; do
+    IFS=';' read -r arguments environment code out err <<<"$row"
+    read -r -a arguments <<<"$arguments"
+    read -r -a environment <<<"$environment"
+    code=$(trim "$code")
+    out=$(trim "$out")
+    err=$(trim "$err")
+    what="kalvex ${arguments[*]} (env ${environment[*]})"
+
+    got=0
+    timeout 20 env "${environment[@]}" "$program" "${arguments[@]}" >stdout 2>stderr || got=$?
+    [ "$got" = "$code" ] || fail "$what: exit code $got, expected $code; standard error: $(cat stderr)"
+    [ "$(head -n 1 stdout)" = "$out" ] || fail "$what: standard output «$(head -n 1 stdout)», expected «$out»"
+    [ "$(head -n 1 stderr)" = "$err" ] || fail "$what: standard error «$(head -n 1 stderr)», expected «$err»"
+    case $code in
+    0) [ "$out" != "$usage" ] || grep -q -- '--version' stdout || fail "$what: the usage names no options" ;;
+    1) [ "$(wc -l <stderr)" = 1 ] || fail "$what: more than the one line on standard error: $(cat stderr)" ;;
+    2) grep -qxF "$usage" stderr || fail "$what: no usage on standard error" ;;
+    esac
+done
+
+# Output that cannot be written is a failure, not a success.
+got=0
+"$program" --version >/dev/full 2>stderr || got=$?
+[ "$got" = 1 ] || fail "--version into a full device ended with $got"
