@@ -11,7 +11,7 @@ namespace {
 
 // A widget window paints itself when it is first exposed. The watcher lets
 // that exposure be handled to its end, then does its work within the same
-// event, so that no input can come first.
+// event, so that no key or click can come first.
 class FirstExposure : public QObject {
 public:
     FirstExposure(QWindow *window, std::function<void()> work)
