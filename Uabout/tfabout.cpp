@@ -1,4 +1,4 @@
-#include "tfabout.h"
+#include "Uabout/tfabout.h"
 
 #include "kalvexversion.h"
 #include "widgets/placement.h"

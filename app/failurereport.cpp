@@ -1,4 +1,4 @@
-#include "failurereport.h"
+#include "app/failurereport.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
-#include "kalvexapplication.h"
+#include "app/kalvexapplication.h"
 
-#include "failurereport.h"
+#include "app/failurereport.h"
 #include "programicon.h"
 
 #include <QMessageBox>

@@ -1,6 +1,6 @@
+#include "commandline.h"
+#include "displayfailure.h"
 #include "app/afterfirstpaint.h"
-#include "app/commandline.h"
-#include "app/displayfailure.h"
 #include "app/kalvexapplication.h"
 #include "Uabout/tfabout.h"
 #include "numtext/numtext.h"

@@ -1,4 +1,4 @@
-#include "numtext/fpu.h"
+#include "fpu.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "numtext/bits.h"
+#include "bits.h"
 
 #include <cstring>
 

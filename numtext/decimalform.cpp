@@ -1,5 +1,5 @@
-#include "numtext/bits.h"
-#include "numtext/scale.h"
+#include "bits.h"
+#include "scale.h"
 
 #include <algorithm>
 #include <bit>
@@ -62,6 +62,17 @@ bool normalise(ExtendedBits &bits)
 
 } // namespace
 
+// The decimal form of x with at most `precision` significant digits and at
+// most `decimals` places after the point, in ten steps:
+//   1. zero, subnormal and non-finite values have the zero form;
+//   2. E, the decimal exponent, is estimated from the binary one;
+//   3-5. s, |x| scaled by 10^(18 - E) and rounded to an integer, has 18
+//        digits, or 17 and E is one too large and is lowered;
+//   6-7. an s of 19 digits is divided by ten and E raised;
+//   8. a value whose first digit lies beyond the places has the zero form;
+//   9. the digits are rounded half away from zero at place E + decimals, or
+//      at the precision if that comes first, and trailing zeros dropped;
+//   10. the sign and E complete the form.
 DecimalForm todecimalform(Extended x, int precision, int decimals)
 {
     assert(precision >= 0 && precision <= 18);

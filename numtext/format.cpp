@@ -49,7 +49,12 @@ void putexponent(Text &text, int exponent)
         text.put(reversed[--count]);
 }
 
-// Steps 2 to 5 of the general format.
+// Writes a decimal form as the general format does: the sign; then for a
+// decimal exponent above 15 or below -3 the first digit, the others after
+// the separator, and "E" with the exponent; otherwise the whole digits,
+// filled with zeros to the exponent, and the others after the separator;
+// or for a value below 1, "0", the separator, the zeros after it and the
+// digits.
 std::string writegeneral(const DecimalForm &form, char separator)
 {
     const std::string_view digits = form.digittext();
@@ -90,13 +95,22 @@ std::string writegeneral(const DecimalForm &form, char separator)
 // digit.
 std::string formatgeneral(Extended value)
 {
-    return writegeneral(todecimalform(value, 15, 9999), decimalsep());
+    return formatgeneral(value, decimalsep());
+}
+
+std::string formatgeneral(Extended value, char separator)
+{
+    return writegeneral(todecimalform(value, 15, 9999), separator);
 }
 
 std::string formatfixed(Extended value, int decimals)
 {
+    return formatfixed(value, decimals, decimalsep());
+}
+
+std::string formatfixed(Extended value, int decimals, char separator)
+{
     assert(decimals >= 0 && decimals <= 18);
-    const char separator = decimalsep();
     const DecimalForm form = todecimalform(value, 15, decimals);
     const int exponent = form.exponent;
     if (exponent > 15)

@@ -1,5 +1,5 @@
-#include "numtext/fpu.h"
-#include "numtext/scale.h"
+#include "fpu.h"
+#include "scale.h"
 
 #include <cmath>
 #include <limits>
@@ -93,7 +93,22 @@ constexpr int exponentlimit = 500;
 
 Extended parsenumber(std::string_view text)
 {
-    const char separator = decimalsep();
+    return parsenumber(text, decimalsep());
+}
+
+// Reads a number text in nine steps:
+//   1. leading blanks (spaces only);
+//   2. one optional sign;
+//   3-5. digits before the separator, the separator, digits after it, at
+//        least one digit in all; the scale counts the digits after it;
+//   6. an optional exponent field: "E" or "e", a sign, digits;
+//   7. trailing blanks and nothing else;
+//   8. the digits scaled by 10^scale; a value beyond the largest finite
+//      one fails the text;
+//   9. the sign, which makes zero negative zero.
+// Any other character, or a missing digit, fails the text.
+Extended parsenumber(std::string_view text, char separator)
+{
     SilentMode silent;
     const auto fail = [text] { return EConvertError(text); };
     const std::size_t end = text.size();

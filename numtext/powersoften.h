@@ -89,7 +89,7 @@ constexpr Extended twotothe(int e)
 {
     Extended result = 1;
     Extended factor = e < 0 ? 0.5L : 2.0L;
-    for (unsigned k = e < 0 ? -e : e; k != 0; k >>= 1) {
+    for (unsigned k = e < 0 ? 0u - static_cast<unsigned>(e) : static_cast<unsigned>(e); k != 0; k >>= 1) {
         if (k & 1)
             result *= factor;
         if (k > 1)

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "numtext/powersoften.h"
+#include "powersoften.h"
+
+#include <cstddef>
 
 namespace numtext {
 
@@ -25,7 +27,7 @@ inline Extended scalebypow10(Extended x, int n)
         apply(middlevalues[k - 1]);
     // The calculator's own scales stay below 10^5120 (k at most 9); only
     // long texts go further, and those take the largest factor repeatedly.
-    unsigned k = magnitude / 512;
+    std::size_t k = magnitude / 512;
     for (; k > largevalues.size(); k -= largevalues.size())
         apply(largevalues.back());
     if (k != 0)

@@ -1,4 +1,4 @@
-#include "numtext/scale.h"
+#include "scale.h"
 
 namespace numtext {
 

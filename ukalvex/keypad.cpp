@@ -1,4 +1,4 @@
-#include "keypad.h"
+#include "ukalvex/keypad.h"
 
 const std::array<KeyDef, 30> keypad{{
     {&TFkalvex::btnmc, "btnmc", 16, 18, 30, "MC", 13, "clear memory", "clear memory"},

@@ -1,6 +1,6 @@
-#include "tfkalvex.h"
+#include "ukalvex/tfkalvex.h"
 
-#include "keypad.h"
+#include "ukalvex/keypad.h"
 
 #include "numtext/numtext.h"
 #include "widgets/bevelpanel.h"
@@ -19,6 +19,8 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
@@ -112,44 +114,14 @@ void TFkalvex::buildkeypad()
         }
         button->sethint(QString::fromLatin1(def.hint));
         button->setAccessibleName(QString::fromLatin1(def.spokenname));
+        const ukalvex::Key key = *ukalvex::buttonkey(def.name);
+        connect(button, &SpeedButton::clicked, this,
+                [this, key] { guarded(*this, [this, key] { press(key); }); });
     }
     btnsquareroot->setglyph(loadglyph(QStringLiteral(":/glyphs/squareroot.xpm")));
     backspace->setglyph(loadglyph(QStringLiteral(":/glyphs/backspace.xpm")));
     backspace->setlayout(SpeedButton::Layout::blGlyphBottom);
     btnround1->setlayout(SpeedButton::Layout::blGlyphBottom);
-
-    const auto bind = [this](SpeedButton *button, void (TFkalvex::*handler)()) {
-        connect(button, &SpeedButton::clicked, this,
-                [this, handler] { guarded(*this, [this, handler] { (this->*handler)(); }); });
-    };
-    const auto bindsender = [this](SpeedButton *button,
-                                   void (TFkalvex::*handler)(const SpeedButton *)) {
-        connect(button, &SpeedButton::clicked, this, [this, button, handler] {
-            guarded(*this, [this, button, handler] { (this->*handler)(button); });
-        });
-    };
-    for (SpeedButton *digit : {SpeedButton0, SpeedButton1, SpeedButton2, SpeedButton3,
-                               SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7,
-                               SpeedButton8, SpeedButton9})
-        bindsender(digit, &TFkalvex::zifferclick);
-    for (SpeedButton *op : {btnplus, btnminus, btnmultiply, btndivide})
-        bindsender(op, &TFkalvex::btnoperator);
-    bind(btncomma, &TFkalvex::btncommaClick);
-    bind(backspace, &TFkalvex::backspaceClick);
-    bind(btnclear, &TFkalvex::btnclearClick);
-    bind(btnce, &TFkalvex::btnceClick);
-    bind(btnequals, &TFkalvex::btnenter);
-    bind(btnprozent, &TFkalvex::btnprozentClick);
-    bind(btnsquareroot, &TFkalvex::btnsquarerootClick);
-    bind(btnneg, &TFkalvex::vorzeichenclick);
-    bind(kalvex, &TFkalvex::kalvexClick);
-    bind(eurodm, &TFkalvex::eurodmClick);
-    bind(btnround1, &TFkalvex::btnround1Click);
-    bind(btnround2, &TFkalvex::btnround2Click);
-    bind(btnmc, &TFkalvex::btnmcClick);
-    bind(btnmr, &TFkalvex::btnmrClick);
-    bind(btnms, &TFkalvex::btnmsClick);
-    bind(btnmplus, &TFkalvex::btnmplusClick);
 }
 
 void TFkalvex::buildmenu()
@@ -199,7 +171,7 @@ void TFkalvex::setmemoryrecallenabled(bool enabled)
 
 void TFkalvex::FormCreate()
 {
-    calculator_.btnclearClick();
+    press(ukalvex::Key::clear);
 }
 
 // The modifiers are not looked at: Shift, Ctrl and Alt with Delete clear
@@ -207,43 +179,18 @@ void TFkalvex::FormCreate()
 void TFkalvex::FormKeyDown(int key, Qt::KeyboardModifiers)
 {
     if (key == Qt::Key_Delete)
-        calculator_.btnceClick();
+        press(ukalvex::Key::clearentry);
 }
 
 void TFkalvex::FormKeyPress(char key)
 {
-    switch (key) {
-    case '\b':
-        calculator_.backspaceClick();
-        break;
-    case '\r':
-    case '=':
-        calculator_.btnenter();
-        break;
-    case '\x1b':
-        calculator_.btnclearClick();
-        break;
-    case '%':
-        calculator_.btnprozentClick();
-        break;
-    case '*':
-    case '+':
-    case '-':
-    case '/':
-        calculator_.setoperator(key);
-        break;
-    case ',':
-    case '.':
-        calculator_.btncommaClick();
-        break;
-    case '@':
-        calculator_.btnsquarerootClick();
-        break;
-    default:
-        if (key >= '0' && key <= '9')
-            calculator_.addziffer(key);
-        break;
-    }
+    if (const std::optional<ukalvex::Key> pressed = ukalvex::typedkey(key))
+        press(*pressed);
+}
+
+void TFkalvex::press(ukalvex::Key key)
+{
+    calculator_.press(key);
 }
 
 void TFkalvex::keyPressEvent(QKeyEvent *event)
@@ -258,33 +205,6 @@ void TFkalvex::keyPressEvent(QKeyEvent *event)
                 FormKeyPress(char(ch.unicode()));
     });
 }
-
-void TFkalvex::zifferclick(const SpeedButton *sender)
-{
-    calculator_.addziffer(sender->text().at(0).toLatin1());
-}
-
-void TFkalvex::btnoperator(const SpeedButton *sender)
-{
-    calculator_.setoperator(sender->text().at(0).toLatin1());
-}
-
-void TFkalvex::btncommaClick() { calculator_.btncommaClick(); }
-void TFkalvex::backspaceClick() { calculator_.backspaceClick(); }
-void TFkalvex::btnclearClick() { calculator_.btnclearClick(); }
-void TFkalvex::btnceClick() { calculator_.btnceClick(); }
-void TFkalvex::btnenter() { calculator_.btnenter(); }
-void TFkalvex::btnprozentClick() { calculator_.btnprozentClick(); }
-void TFkalvex::btnsquarerootClick() { calculator_.btnsquarerootClick(); }
-void TFkalvex::vorzeichenclick() { calculator_.vorzeichenclick(); }
-void TFkalvex::kalvexClick() { calculator_.kalvexClick(); }
-void TFkalvex::eurodmClick() { calculator_.eurodmClick(); }
-void TFkalvex::btnround1Click() { calculator_.btnround1Click(); }
-void TFkalvex::btnround2Click() { calculator_.btnround2Click(); }
-void TFkalvex::btnmcClick() { calculator_.btnmcClick(); }
-void TFkalvex::btnmrClick() { calculator_.btnmrClick(); }
-void TFkalvex::btnmsClick() { calculator_.btnmsClick(); }
-void TFkalvex::btnmplusClick() { calculator_.btnmplusClick(); }
 
 void TFkalvex::Exit1Click()
 {

@@ -1,7 +1,7 @@
-#include "bevelpanel.h"
+#include "widgets/bevelpanel.h"
 
 #include "bevel.h"
-#include "contrast.h"
+#include "widgets/contrast.h"
 #include "panelaccessible.h"
 
 #include <QAccessible>

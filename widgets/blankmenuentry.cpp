@@ -1,4 +1,4 @@
-#include "blankmenuentry.h"
+#include "widgets/blankmenuentry.h"
 
 #include <QAccessible>
 #include <QAction>

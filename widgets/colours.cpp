@@ -1,4 +1,4 @@
-#include "colours.h"
+#include "widgets/colours.h"
 
 #include <QPalette>
 

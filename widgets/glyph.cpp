@@ -1,6 +1,6 @@
-#include "glyph.h"
+#include "widgets/glyph.h"
 
-#include "contrast.h"
+#include "widgets/contrast.h"
 
 #include <QPainter>
 

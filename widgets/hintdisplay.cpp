@@ -1,6 +1,6 @@
-#include "hintdisplay.h"
+#include "widgets/hintdisplay.h"
 
-#include "hintwindow.h"
+#include "widgets/hintwindow.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -100,5 +100,5 @@ void HintDisplay::sync()
     if (next.action == HintSchedule::Action::none)
         timer_.stop();
     else
-        timer_.start(std::max<qint64>(0, (next.at - now()).count()));
+        timer_.start(std::max(HintSchedule::Time{0}, next.at - now()));
 }

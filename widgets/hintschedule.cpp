@@ -1,4 +1,4 @@
-#include "hintschedule.h"
+#include "widgets/hintschedule.h"
 
 void HintSchedule::hide()
 {

@@ -1,6 +1,6 @@
-#include "hintwindow.h"
+#include "widgets/hintwindow.h"
 
-#include "colours.h"
+#include "widgets/colours.h"
 
 #include <QGuiApplication>
 #include <QPainter>

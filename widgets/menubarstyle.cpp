@@ -1,4 +1,4 @@
-#include "menubarstyle.h"
+#include "widgets/menubarstyle.h"
 
 #include <QApplication>
 #include <QStyleFactory>

@@ -1,6 +1,6 @@
 #include "panelaccessible.h"
 
-#include "bevelpanel.h"
+#include "widgets/bevelpanel.h"
 
 #include <QAccessibleWidget>
 

@@ -1,7 +1,7 @@
-#include "speedbutton.h"
+#include "widgets/speedbutton.h"
 
 #include "bevel.h"
-#include "contrast.h"
+#include "widgets/contrast.h"
 
 #include <QMouseEvent>
 #include <QPainter>

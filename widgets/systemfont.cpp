@@ -1,4 +1,4 @@
-#include "systemfont.h"
+#include "widgets/systemfont.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
+#include "fpu.h"
 #include "numtext/numtext.h"
 
-#include <cfenv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -22,14 +22,11 @@
 
 namespace {
 
-constexpr int faultflags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+namespace fpu = numtext::fpu;
+constexpr std::uint16_t faultflags = fpu::invalid | fpu::zerodivide | fpu::overflow;
 
-std::uint16_t controlword()
-{
-    std::uint16_t word;
-    asm volatile("fnstcw %0" : "=m"(word));
-    return word;
-}
+// The separator of the input being run.
+char separator = ',';
 
 std::string printable(std::string_view text)
 {
@@ -49,7 +46,7 @@ std::string printable(std::string_view text)
 [[noreturn]] void fail(const char *what, std::string_view input, std::string_view detail = {})
 {
     std::fprintf(stderr, "parsenumber_fuzz: %s\n  separator: '%c'\n  input: '%s'\n", what,
-                 numtext::decimalsep(), printable(input).c_str());
+                 separator, printable(input).c_str());
     if (!detail.empty())
         std::fprintf(stderr, "  got: '%s'\n", printable(detail).c_str());
     std::abort();
@@ -75,7 +72,7 @@ bool wellformed(std::string_view text, bool fixedplaces)
     std::string_view whole = digits();
     if (whole.empty() || (whole.size() > 1 && whole.front() == '0'))
         return false;
-    if (i < text.size() && text[i] == numtext::decimalsep()) {
+    if (i < text.size() && text[i] == separator) {
         ++i;
         std::string_view places = digits();
         if (places.empty() || (!fixedplaces && places.back() == '0'))
@@ -95,20 +92,20 @@ bool wellformed(std::string_view text, bool fixedplaces)
 // Returns false with the message in `refusal` when parsenumber refuses the text.
 bool parse(std::string_view text, numtext::Extended &value, std::string &refusal)
 {
-    const std::uint16_t mode = controlword();
-    std::feclearexcept(FE_ALL_EXCEPT);
+    const std::uint16_t mode = fpu::controlword();
+    fpu::clearflags();
     bool accepted = true;
     try {
-        value = numtext::parsenumber(text);
+        value = numtext::parsenumber(text, separator);
     } catch (const numtext::EConvertError &error) {
         refusal = error.message();
         accepted = false;
     } catch (const numtext::Exception &error) {
         fail("parsenumber raised a failure other than EConvertError", text, error.message());
     }
-    if (controlword() != mode)
+    if (fpu::controlword() != mode)
         fail("parsenumber changed the floating-point mode", text);
-    if (std::fetestexcept(faultflags))
+    if (fpu::flags() & faultflags)
         fail("parsenumber left a fault flag raised", text);
     return accepted;
 }
@@ -138,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     if (size == 0)
         return 0;
-    numtext::setdecimalsep(data[0] == '.' ? '.' : ',');
+    separator = data[0] == '.' ? '.' : ',';
     const std::string_view input(reinterpret_cast<const char *>(data) + 1, size - 1);
 
     numtext::Extended value;
@@ -149,15 +146,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
 
-    const std::string first = numtext::formatgeneral(value);
+    const std::string first = numtext::formatgeneral(value, separator);
     const std::string second = numtext::formatgeneral(
-        reparsed("formatgeneral wrote a malformed or over-long text", input, first, 23, false));
+        reparsed("formatgeneral wrote a malformed or over-long text", input, first, 23, false),
+        separator);
     if (second != first)
         fail("formatgeneral is not stable over a parse", input, first + "' then '" + second);
 
     reparsed("formatfixed(2) wrote a malformed or over-long text", input,
-             numtext::formatfixed(value, 2), 22, true);
+             numtext::formatfixed(value, 2, separator), 22, true);
     reparsed("formatfixed(0) wrote a malformed or over-long text", input,
-             numtext::formatfixed(value, 0), 22, true);
+             numtext::formatfixed(value, 0, separator), 22, true);
     return 0;
 }

@@ -5,7 +5,7 @@
 # program that runs: the window opens with «0 », Alt+X ends it with 0,
 # --version and --help answer. Nothing is installed into the system.
 # Run under tests/xserver/with-xvfb: package.sh BUILD-DIR VERSION
-source "$(dirname "$0")/../e2e/driver.sh"
+source "$(dirname "$0")/../end-to-end/driver.sh"
 build=$1
 version=$2
 architecture=$(dpkg --print-architecture)

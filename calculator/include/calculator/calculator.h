@@ -1,0 +1,93 @@
+#pragma once
+
+#include "calculator/key.h"
+#include "calculator/registertext.h"
+
+#include "numtext/numtext.h"
+
+#include <string>
+#include <string_view>
+
+namespace ukalvex {
+
+// The calculation's registers. Texts hold number texts in the current
+// decimal separator's notation, or whatever entry left there.
+struct Registers {
+    RegisterText displaytext;
+    RegisterText operand1;
+    RegisterText operand2;
+    RegisterText memory;
+    char pendingop = '\0'; // '*', '+', '-', '/' or none
+    bool newentry = false;
+    bool oppending = false;
+
+    bool operator==(const Registers &) const = default;
+};
+
+// What the calculator shows: the display caption and whether memory recall
+// can be clicked. The window implements it and renders; it decides nothing.
+class CalculatorView {
+public:
+    virtual void setdisplaycaption(std::string_view caption) = 0;
+    virtual void setmemoryrecallenabled(bool enabled) = 0;
+
+protected:
+    ~CalculatorView() = default;
+};
+
+// The pocket calculator. Operations carry the names of the key-pad handlers
+// they serve. Evaluation, percent, square root and memory add turn failures
+// into the error state; the sign change, the conversions and the roundings
+// let numtext::Exception escape with the registers as they left them.
+class Calculator {
+public:
+    explicit Calculator(CalculatorView *view = nullptr);
+
+    const Registers &registers() const { return r_; }
+    // The two outputs as last set.
+    const std::string &caption() const { return caption_; }
+    bool memoryrecallenabled() const { return memoryrecallenabled_; }
+
+    // Runs the operation of the key.
+    void press(Key key);
+
+    void btnclearClick();
+    void btnceClick();
+
+    void addziffer(char ch);
+    void btncommaClick();
+    void backspaceClick();
+
+    void kalvexClick();
+    void eurodmClick();
+    void btnround1Click();
+    void btnround2Click();
+
+    void setoperator(char ch);
+    void btnenter();
+    void btnprozentClick();
+    void btnsquarerootClick();
+    void vorzeichenclick();
+
+    void btnmcClick();
+    void btnmrClick();
+    void btnmsClick();
+    void btnmplusClick();
+
+private:
+    void showdisplay();
+    void showerror();
+    bool hasdecimalsep() const;
+    void setcaption(std::string caption);
+    void setmemoryrecallenabled(bool enabled);
+    // Multiplies the shown number by the factor, if any, and writes the
+    // product with that many decimals.
+    void converttofixed(const numtext::Image *factor, int decimals);
+
+    Registers r_;
+    CalculatorView *view_;
+    std::string caption_;
+    bool memoryrecallenabled_ = true;
+};
+
+} // namespace ukalvex

@@ -1,0 +1,146 @@
+# Drives the real program on the X server in $DISPLAY, as a user would:
+# keys through the X test extension, clicks on the key-pad buttons at their
+# places, the display read back through the clipboard. Sourced by the
+# end-to-end scripts; every wait is a poll with a bounded total.
+
+set -euo pipefail
+export QT_QPA_PLATFORM=xcb
+# Scratch space for one script, removed when it ends.
+SCRATCH=$(mktemp -d)
+export XDG_RUNTIME_DIR=$SCRATCH
+
+# The key pad as the program lays it out (see keypadplaces.cpp), measured
+# from the top-left of the client area: BUTTON maps a button's name, and
+# its caption without blanks, to the button's centre.
+declare -A BUTTON=()
+while read -r name caption x y; do
+    case $name in
+    client) CLIENT_HEIGHT=$x ;;
+    keypad) KEYPAD_LEFT=$caption KEYPAD_TOP=$x ;;
+    *)
+        BUTTON[$name]="$x $y"
+        BUTTON[$caption]="$x $y"
+        ;;
+    esac
+done < <(env -u DISPLAY "$KALVEX_KEYPADPLACES")
+readonly CLIENT_HEIGHT KEYPAD_LEFT KEYPAD_TOP
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# poll TRIES COMMAND...: runs COMMAND every 50 ms until it succeeds.
+poll() {
+    local tries=$1
+    shift
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# findwindow NAME-REGEX: prints the id of the visible window whose title
+# matches, waiting up to 20 s for it.
+findwindow() {
+    timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1
+}
+
+visible() {
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
+}
+
+# start PROGRAM [ENV=VALUE...] [-- ARG...]: starts the program and waits for
+# its main window, which gets the keyboard focus. Sets KALVEX and WINDOW.
+start() {
+    local program=$1
+    local -a environment=()
+    shift
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do
+        environment+=("$1")
+        shift
+    done
+    [ $# -gt 0 ] && shift
+    env "${environment[@]}" "$program" "$@" &
+    KALVEX=$!
+    WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --class kalvex | head -n 1) || true
+    [ -n "$WINDOW" ] || fail "the main window did not appear"
+    xdotool windowfocus --sync "$WINDOW"
+}
+
+focusmain() {
+    xdotool windowfocus --sync "$WINDOW"
+}
+
+keys() {
+    xdotool key --clearmodifiers "$@"
+}
+
+# click BUTTON...: left-clicks each key-pad button, named or by caption, in
+# the middle.
+click() {
+    local name x y X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+    local menubar=$((HEIGHT - CLIENT_HEIGHT))
+    for name in "$@"; do
+        [ -n "${BUTTON[$name]:-}" ] || fail "no button $name"
+        read -r x y <<<"${BUTTON[$name]}"
+        xdotool mousemove --window "$WINDOW" "$x" $((menubar + y)) click --delay 0 1
+    done
+}
+
+clipboard() {
+    xclip -o -selection clipboard 2>/dev/null
+}
+
+# copy: Ctrl+C in the main window; prints what it put on the clipboard.
+# A marker put there first tells the new text from an older one.
+copy() {
+    local marker="kalvex-e2e-$RANDOM$RANDOM"
+    # xclip stays behind to serve the marker: it must not hold the test's
+    # output open.
+    printf '%s' "$marker" | xclip -i -selection clipboard >/dev/null 2>&1
+    poll 200 bash -c '[ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]' _ "$marker" ||
+        fail "could not take the clipboard"
+    focusmain
+    keys ctrl+c
+    poll 200 bash -c '[ "$(xclip -o -selection clipboard 2>/dev/null)" != "$1" ]' _ "$marker" ||
+        fail "Copy put nothing on the clipboard"
+    clipboard
+}
+
+# expect TEXT WHAT: the display, copied, reads TEXT exactly.
+expect() {
+    local shown
+    shown=$(copy)
+    [ "$shown" = "$1" ] || fail "$2: display «$shown», expected «$1»"
+}
+
+# settle: returns once the program has handled every event sent so far.
+# It answers for the clipboard it holds, and it answers in event order.
+settle() {
+    clipboard >/dev/null
+}
+
+running() {
+    kill -0 "$KALVEX" 2>/dev/null
+}
+
+# finish: waits up to 10 s for the program to end; sets EXITCODE.
+finish() {
+    poll 200 bash -c '! kill -0 "$1" 2>/dev/null' _ "$KALVEX" || fail "the program did not end"
+    EXITCODE=0
+    wait "$KALVEX" || EXITCODE=$?
+    KALVEX=
+}
+
+# stop: ends the program at the end of a script that does not exit it.
+stop() {
+    if [ -n "${KALVEX:-}" ] && running; then
+        kill "$KALVEX"
+        wait "$KALVEX" 2>/dev/null || true
+    fi
+    KALVEX=
+}
+trap 'stop; rm -rf "$SCRATCH"' EXIT

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "calculator/calculator.h"
+
+#include <QMainWindow>
+
+class BevelPanel;
+class HintDisplay;
+class QAction;
+class QDialog;
+class QMenuBar;
+class SpeedButton;
+
+// The calculator's main window: the display panel, the key pad and the menu
+// bar. It keeps no calculator state; every button, menu entry and key calls
+// one handler, and the handlers hand over to the calculator.
+class TFkalvex : public QMainWindow, private ukalvex::CalculatorView {
+    Q_OBJECT
+
+public:
+    explicit TFkalvex(QWidget *parent = nullptr);
+
+    // The about box that the menu command About shows modally.
+    void setaboutbox(QDialog *box);
+
+    // The controls, owned by the window.
+    SpeedButton *btnplus = nullptr;
+    SpeedButton *btnminus = nullptr;
+    SpeedButton *btnmultiply = nullptr;
+    SpeedButton *btndivide = nullptr;
+    SpeedButton *btnclear = nullptr;
+    SpeedButton *SpeedButton1 = nullptr;
+    SpeedButton *SpeedButton2 = nullptr;
+    SpeedButton *SpeedButton3 = nullptr;
+    SpeedButton *SpeedButton4 = nullptr;
+    SpeedButton *SpeedButton5 = nullptr;
+    SpeedButton *SpeedButton6 = nullptr;
+    SpeedButton *SpeedButton7 = nullptr;
+    SpeedButton *SpeedButton8 = nullptr;
+    SpeedButton *SpeedButton9 = nullptr;
+    SpeedButton *SpeedButton0 = nullptr;
+    SpeedButton *btncomma = nullptr;
+    SpeedButton *btnequals = nullptr;
+    SpeedButton *btnmc = nullptr;
+    SpeedButton *btnmr = nullptr;
+    SpeedButton *btnms = nullptr;
+    SpeedButton *btnmplus = nullptr;
+    SpeedButton *btnce = nullptr;
+    SpeedButton *btnneg = nullptr;
+    SpeedButton *btnprozent = nullptr;
+    SpeedButton *btnsquareroot = nullptr;
+    SpeedButton *kalvex = nullptr;
+    SpeedButton *eurodm = nullptr;
+    BevelPanel *display1 = nullptr;
+    BevelPanel *Panel2 = nullptr;
+    SpeedButton *backspace = nullptr;
+    SpeedButton *btnround1 = nullptr;
+    SpeedButton *btnround2 = nullptr;
+    QMenuBar *MainMenu1 = nullptr;
+    QAction *Exit1 = nullptr;
+    QAction *Copy1 = nullptr;
+    QAction *About1 = nullptr;
+
+    HintDisplay *hints() const { return hints_; }
+
+    // Handlers. Every key-pad button and every typed key that the
+    // calculator takes ends in press.
+    void FormCreate();
+    void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    void FormKeyPress(char key);
+    void press(ukalvex::Key key);
+
+    void Exit1Click();
+    void Copy1Click();
+    void About1Click();
+
+signals:
+    // A handler ended with a failure it did not catch; the application
+    // shell shows the message and the calculator goes on as it was left.
+    void handlerfailed(const QString &message);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void setdisplaycaption(std::string_view caption) override;
+    void setmemoryrecallenabled(bool enabled) override;
+
+    void buildkeypad();
+    void buildmenu();
+    void keepnormalsize();
+
+    ukalvex::Calculator calculator_{this};
+    HintDisplay *hints_ = nullptr;
+    QDialog *aboutbox_ = nullptr;
+    QSize normalsize_;
+    bool placed_ = false;
+};
