@@ -2,10 +2,12 @@
 
 #include "calculator/factors.h"
 #include "calculator/memorytext.h"
+#include "calculator/pastedamount.h"
 
 #include "numtext/numtext.h"
 
 #include <cassert>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -340,6 +342,19 @@ void Calculator::btnmplusClick()
     r_.memory = fitmemorytext(sum, numtext::decimalsep());
     setmemoryrecallenabled(true);
     r_.operand2 = "0";
+}
+
+// Like memory recall, a pending operation stays pending and takes the
+// pasted amount as its second operand.
+bool Calculator::paste(std::string_view text)
+{
+    const std::optional<std::string> amount = pastedamount(text, numtext::decimalsep());
+    if (!amount)
+        return false;
+    r_.newentry = true;
+    r_.displaytext = *amount;
+    showdisplay();
+    return true;
 }
 
 } // namespace ukalvex

@@ -144,6 +144,12 @@ void TFkalvex::buildmenu()
     Copy1->setObjectName(QStringLiteral("Copy1"));
     Copy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     Copy1->setShortcutContext(Qt::WindowShortcut);
+    Paste1 = new QAction(this);
+    Paste1->setObjectName(QStringLiteral("Paste1"));
+    Paste1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_V),
+                          QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
+    Paste1->setShortcutContext(Qt::WindowShortcut);
+    addAction(Paste1);
     for (int place = 5; place <= 20; ++place)
         addblankentry(MainMenu1);
     About1 = MainMenu1->addAction(QStringLiteral("&About"));
@@ -151,6 +157,7 @@ void TFkalvex::buildmenu()
 
     connect(Exit1, &QAction::triggered, this, &TFkalvex::Exit1Click);
     connect(Copy1, &QAction::triggered, this, &TFkalvex::Copy1Click);
+    connect(Paste1, &QAction::triggered, this, &TFkalvex::Paste1Click);
     connect(About1, &QAction::triggered, this, &TFkalvex::About1Click);
 }
 
@@ -214,6 +221,15 @@ void TFkalvex::Exit1Click()
 void TFkalvex::Copy1Click()
 {
     QGuiApplication::clipboard()->setText(display1->caption(), QClipboard::Clipboard);
+}
+
+// A text that holds no amount, an empty clipboard and one without text
+// change nothing; the beep says the paste was refused.
+void TFkalvex::Paste1Click()
+{
+    const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+    if (!calculator_.paste(text.toStdString()))
+        QApplication::beep();
 }
 
 void TFkalvex::About1Click()

@@ -74,6 +74,10 @@ public:
     void btnmsClick();
     void btnmplusClick();
 
+    // Shows the amount in a pasted text as a recalled number is shown.
+    // False, and nothing changed, when the text holds no amount.
+    bool paste(std::string_view text);
+
 private:
     void showdisplay();
     void showerror();

@@ -46,6 +46,8 @@ const Row rows[] = {
     {"ClearAllKeepsMemory", "5 MS CL MR", "5 "},
     {"ClearEntryKeepsPendingOperation", "7 + 3 CE 4 =", "11 "},
     {"ClearAllDropsPendingOperation", "7 + 3 CL 4 =", "4 "},
+    // x + 0 = x hides a pending addition; a multiplication shows it.
+    {"ClearAllDropsPendingMultiply", "7 * 3 CL 4 =", "4 "},
 
     // Number entry
     {"ZeroOnClearedDisplay", "0", "0 "},
@@ -185,6 +187,10 @@ const Row rows[] = {
     {"ClearMemoryZeroesSecondOperand", "2 + 3 = MC =", "5 "},
     {"MemoryAddZeroesSecondOperand", "2 + 3 = MS M+ =", "5 "},
     {"DigitAfterRecallStartsNewNumber", "5 MS MR 3", "3 "},
+    // The same after a number being typed, which MS does not end first.
+    {"DigitAfterRecallEndsTypedNumber", "5 MS 2 MR 3", "3 "},
+    {"DigitAfterClearMemoryEndsTypedNumber", "12 MC 3", "3 "},
+    {"DigitAfterMemoryAddEndsTypedNumber", "5 MS 2 M+ 3", "3 "},
     {"RecallAsSecondOperand", "5 MS CL 3 + MR =", "8 "},
     {"ErrorStateKeepsMemory", "4 MS 2 / CE = MR", "4 "},
 };

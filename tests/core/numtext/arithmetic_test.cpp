@@ -91,10 +91,24 @@ TEST(Arithmetic, ResultsAreRoundedToSixtyFourBits)
 // next operation.
 TEST(Arithmetic, FlagsSetBeforehandAreNoFault)
 {
-    raisefaultflags();
-    ASSERT_EQ(fpu::flags() & (fpu::invalid | fpu::zerodivide), fpu::invalid | fpu::zerodivide);
-    EXPECT_EQ(hexof(add(1, 2)), "00000000000000C00040");
-    EXPECT_EQ(fpu::flags(), 0);
+    const struct {
+        const char *name;
+        Extended (*operation)();
+        const char *hex;
+    } rows[] = {
+        {"1 + 2", [] { return add(1, 2); }, "00000000000000C00040"},
+        {"5 - 2", [] { return subtract(5, 2); }, "00000000000000C00040"},
+        {"2 * 3", [] { return multiply(2, 3); }, "00000000000000C00140"},
+        {"6 / 2", [] { return divide(6, 2); }, "00000000000000C00040"},
+        {"sqrt 4", [] { return squareroot(4); }, "00000000000000800040"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        raisefaultflags();
+        ASSERT_EQ(fpu::flags() & (fpu::invalid | fpu::zerodivide), fpu::invalid | fpu::zerodivide);
+        EXPECT_EQ(hexof(row.operation()), row.hex);
+        EXPECT_EQ(fpu::flags(), 0);
+    }
 }
 
 // setfpumode replaces whatever mode it finds: 64-bit precision, rounding to

@@ -100,6 +100,90 @@ TEST(DecimalForm, EighteenDigitFormOfOnePointZeroZeroFive)
     EXPECT_EQ(todecimalform(value, 18, 9999).exponent, 1);
 }
 
+// All the digits the form can hold. Only 15 reach a shown text, so these
+// rows are the only check of the last three: of the exponent estimate, of
+// the bounds of the 18-digit integer, and of rounding at the 17th digit.
+struct EighteenDigitRow {
+    std::uint64_t significand;
+    std::uint16_t biasedexponent;
+    int exponent;
+    const char *digits;
+};
+
+void expecteighteendigits(const EighteenDigitRow &row)
+{
+    const Extended value = frombits({row.significand, row.biasedexponent, false});
+    SCOPED_TRACE(hexof(value));
+    const DecimalForm form = todecimalform(value, 18, 9999);
+    EXPECT_EQ(form.exponent, row.exponent);
+    EXPECT_EQ(form.digittext(), row.digits);
+}
+
+// Values whose 19th and later digits lie far from a tie, so that the
+// scaling's own roundings cannot decide them: the expected digits are the
+// exact values rounded to 18 digits, worked out in rational arithmetic.
+TEST(DecimalForm, EighteenDigitsOfTheExactValue)
+{
+    EXPECT_EQ(todecimalform(divide(2, 3), 17, 9999).digittext(), "66666666666666667");
+    EXPECT_EQ(todecimalform(divide(2, 3), 18, 9999).digittext(), "666666666666666667");
+
+    const EighteenDigitRow rows[] = {
+        // Biased exponents drawn over the normal range, most of them below
+        // 10^-204, where the estimate of E is often one too high.
+        {0xE799AB6AA86C1EF7, 744, -4707, "2814666253693657"},
+        {0xBBAFA89598B47EB9, 2957, -4041, "344747010487204832"},
+        {0x80BCCE55EAA9AD50, 3151, -3983, "593734868630638332"},
+        {0xEDD6AEAE4B6667D2, 4613, -3542, "139966276863608441"},
+        {0x87E57C52709E527B, 5952, -3140, "959650959238128418"},
+        {0xE3E3B4F8210FFCB1, 6795, -2886, "943878039398063608"},
+        {0xA8D1E55EB29541C7, 7311, -2730, "150000608636304809"},
+        {0xA3429687CED5EC85, 7396, -2705, "561175989964227095"},
+        {0x9BB581A9116AACC5, 8156, -2476, "324585746988393956"},
+        {0xACFA9943C6E76E7E, 8747, -2298, "292237722129720702"},
+        {0xE4F1D877A0F1D516, 10747, -1696, "444083952744860843"},
+        {0x93A529AE03D51806, 11656, -1422, "123942360412004345"},
+        {0xEFFD185529CF2CF5, 13327, -919, "211501761387784985"},
+        {0xA4849E3F2C73396C, 13620, -831, "230741407109906649"},
+        {0xD02C4C5F1F65B872, 14952, -430, "273710035043614885"},
+        {0xF8FB9F058FA87835, 15743, -192, "42634612305152596"},
+        {0xF8ED177D42058887, 17399, 307, "136563968618506768"},
+        {0x9769E9D2F5A14C79, 21482, 1536, "10590175623422189"},
+        {0xAE01149C28C2F5B3, 27851, 3453, "221482842078560048"},
+        {0x85325E2A0DB99F58, 28050, 3513, "136220687565182366"},
+        {0xF49190BB749BDB18, 31495, 4550, "279566563491228534"},
+        // 116 units of the last place below 1E-4929: the integer scaled to
+        // has seventeen nines and must be scaled once more, not written
+        // with a leading zero.
+        {0x94B76868F38F8EE3, 9, -4929, "999999999999999985"},
+    };
+    for (const EighteenDigitRow &row : rows)
+        expecteighteendigits(row);
+}
+
+// Near a tie the digits follow the unit's roundings of the scaled value,
+// not the exact value. The expected digits come from a model of the steps
+// in rational arithmetic, every product and quotient (and every factor of
+// ten) rounded to 64 bits, ties to even; it agrees with this code on 20 000
+// random values and on every value within 400 units of a power of ten.
+TEST(DecimalForm, EighteenDigitsOfTheScaledValue)
+{
+    const EighteenDigitRow rows[] = {
+        // An estimate of E one too low would scale to 19 digits and round
+        // twice; these values come out one unit different that way.
+        {0xDC4B4BB778C54B3B, 6703, -2913, "184261633275124151"},
+        {0xA5F1013AE7ADA067, 4165, -3677, "134356234314477421"},
+        {0x8FB2879614E2E957, 11440, -1487, "114543465178482183"},
+        {0xCC0BEA588F0842C0, 21728, 1610, "161378657757636764"},
+        // 54 units below 1E-4929, where the factor 10^4946 is itself rounded
+        // three times: the scaled value rounds to 10^17 exactly, which has
+        // 18 digits and is kept, though the exact value's digits are
+        // 999999999999999995.
+        {0x94B76868F38F8F4D, 9, -4928, "1"},
+    };
+    for (const EighteenDigitRow &row : rows)
+        expecteighteendigits(row);
+}
+
 // The format stores the significand's leading bit. Every value the library
 // makes has it set, or has the biased exponent 0 (zero or subnormal); the
 // other combinations come only from images made by hand.

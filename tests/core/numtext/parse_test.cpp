@@ -177,15 +177,24 @@ TEST_P(Parse, LeavesTheModeAsFound)
 }
 
 // Overflow, underflow and a subnormal operand leave no flag behind. An
-// inexact flag may stay, unless the caller's mode would trap it.
+// inexact flag may stay, unless the caller's mode would trap it: a flag left
+// pending under a trap ends the program with SIGFPE at its next x87 step.
 TEST_P(Parse, LeavesNoFaultFlagSet)
 {
-    for (const bool trapping : {false, true}) {
-        SCOPED_TRACE(trapping ? "every fault trapped" : "the calculation mode");
+    const struct {
+        const char *name;
+        int trapped;
+    } modes[] = {
+        {"the calculation mode", 0},
+        {"every fault trapped", FE_ALL_EXCEPT},
+        {"only inexact trapped", FE_INEXACT},
+    };
+    for (const auto &m : modes) {
+        SCOPED_TRACE(m.name);
         std::optional<CallerMode> mode;
-        if (trapping)
-            mode.emplace(FE_ALL_EXCEPT);
-        const std::uint16_t allowed = trapping ? 0 : fpu::inexact;
+        if (m.trapped)
+            mode.emplace(m.trapped);
+        const std::uint16_t allowed = m.trapped ? 0 : fpu::inexact;
         for (const char *written : flaggingtexts) {
             SCOPED_TRACE(text(written));
             try {

@@ -59,6 +59,8 @@ public:
     QMenuBar *MainMenu1 = nullptr;
     QAction *Exit1 = nullptr;
     QAction *Copy1 = nullptr;
+    // Paste has keys but no entry in the bar.
+    QAction *Paste1 = nullptr;
     QAction *About1 = nullptr;
 
     HintDisplay *hints() const { return hints_; }
@@ -72,6 +74,7 @@ public:
 
     void Exit1Click();
     void Copy1Click();
+    void Paste1Click();
     void About1Click();
 
 signals:

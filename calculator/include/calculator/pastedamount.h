@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ukalvex {
+
+// Reads an amount out of a pasted UTF-8 text, as bank statements,
+// spreadsheets and web pages write one: "1.234,56 €", "DM 500", "-12,30".
+// Accepted, once blanks (space, no-break space, narrow no-break space) are
+// taken off both ends:
+// - one currency mark, "€", "EUR" or "DM" in any case, at the start or the
+//   end, with or without one blank between it and the number;
+// - then an optional "-" or "+";
+// - digits with at most one decimal separator. Before the separator the
+//   digits may be grouped by threes with one kind of mark: the other of "."
+//   and ",", a blank of either kind above, or an apostrophe ("'" or "’").
+// Returns the amount as it would have been typed: the sign if "-", the
+// digits without grouping, the separator. At most 14 characters, the
+// entry's limit, and always a text that parsenumber reads. Anything else,
+// an exponent or a second number included, gives no amount.
+std::optional<std::string> pastedamount(std::string_view text, char decimalsep);
+
+} // namespace ukalvex

@@ -1,0 +1,164 @@
+#include "calculator/pastedamount.h"
+
+#include <array>
+#include <cstddef>
+
+namespace ukalvex {
+
+namespace {
+
+// As many characters as entry takes into the display.
+constexpr std::size_t entrylength = 14;
+
+constexpr std::array<std::string_view, 3> blanks = {
+    " ",
+    "\xC2\xA0",     // no-break space
+    "\xE2\x80\xAF", // narrow no-break space
+};
+constexpr std::array<std::string_view, 3> currencymarks = {
+    "\xE2\x82\xAC", // euro sign
+    "EUR",
+    "DM",
+};
+constexpr std::string_view rightquote = "\xE2\x80\x99"; // the typographic apostrophe
+
+bool isdecimaldigit(char ch)
+{
+    return ch >= '0' && ch <= '9';
+}
+
+char upper(char ch)
+{
+    return ch >= 'a' && ch <= 'z' ? char(ch - 'a' + 'A') : ch;
+}
+
+bool sameletters(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (upper(a[i]) != upper(b[i]))
+            return false;
+    return true;
+}
+
+// The length of the blank that the text starts with, or 0.
+std::size_t leadingblank(std::string_view text)
+{
+    for (const std::string_view blank : blanks)
+        if (text.starts_with(blank))
+            return blank.size();
+    return 0;
+}
+
+std::size_t trailingblank(std::string_view text)
+{
+    for (const std::string_view blank : blanks)
+        if (text.ends_with(blank))
+            return blank.size();
+    return 0;
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (const std::size_t n = leadingblank(text))
+        text.remove_prefix(n);
+    while (const std::size_t n = trailingblank(text))
+        text.remove_suffix(n);
+    return text;
+}
+
+// Takes one currency mark off the start, or else off the end, together with
+// one blank between it and the number.
+std::string_view withoutcurrency(std::string_view text)
+{
+    for (const std::string_view mark : currencymarks) {
+        if (sameletters(text.substr(0, mark.size()), mark)) {
+            text.remove_prefix(mark.size());
+            text.remove_prefix(leadingblank(text));
+            return text;
+        }
+    }
+    for (const std::string_view mark : currencymarks) {
+        if (text.size() >= mark.size() &&
+            sameletters(text.substr(text.size() - mark.size()), mark)) {
+            text.remove_suffix(mark.size());
+            text.remove_suffix(trailingblank(text));
+            return text;
+        }
+    }
+    return text;
+}
+
+// The length of the grouping mark that the text starts with, or 0.
+std::size_t groupingmark(std::string_view text, char decimalsep)
+{
+    if (text.empty())
+        return 0;
+    const char otherpoint = decimalsep == ',' ? '.' : ',';
+    if (text.front() == otherpoint || text.front() == '\'')
+        return 1;
+    if (text.starts_with(rightquote))
+        return rightquote.size();
+    return leadingblank(text);
+}
+
+// Moves the digits at the start of the text into the amount; returns how many.
+std::size_t takedigits(std::string_view &text, std::string &amount)
+{
+    std::size_t count = 0;
+    while (count < text.size() && isdecimaldigit(text[count]))
+        ++count;
+    amount.append(text.substr(0, count));
+    text.remove_prefix(count);
+    return count;
+}
+
+} // namespace
+
+// Reads the text once from left to right, however long it is; the first
+// character out of place refuses it.
+std::optional<std::string> pastedamount(std::string_view text, char decimalsep)
+{
+    text = withoutcurrency(trimmed(text));
+
+    std::string amount;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        if (text.front() == '-')
+            amount += '-';
+        text.remove_prefix(1);
+    }
+
+    // The integer part: a first group of one to three digits before the
+    // first grouping mark, then groups of exactly three, all marks alike.
+    std::size_t run = takedigits(text, amount);
+    std::size_t digits = run;
+    std::string_view mark;
+    while (const std::size_t n = groupingmark(text, decimalsep)) {
+        const std::string_view next = text.substr(0, n);
+        if (mark.empty()) {
+            if (run < 1 || run > 3)
+                return std::nullopt;
+            mark = next;
+        } else if (next != mark) {
+            return std::nullopt;
+        }
+        text.remove_prefix(n);
+        run = takedigits(text, amount);
+        if (run != 3)
+            return std::nullopt;
+        digits += run;
+    }
+
+    if (!text.empty() && text.front() == decimalsep) {
+        amount += decimalsep;
+        text.remove_prefix(1);
+        digits += takedigits(text, amount);
+    }
+
+    if (!text.empty() || digits == 0 || amount.size() > entrylength)
+        return std::nullopt;
+    return amount;
+}
+
+} // namespace ukalvex
