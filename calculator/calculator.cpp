@@ -24,16 +24,21 @@ constexpr std::size_t displaylength = 20;
     return ch == '*' || ch == '+' || ch == '-' || ch == '/';
 }
 
-numtext::Extended parse(const RegisterText &text)
-{
-    return numtext::parsenumber(text.view());
-}
-
 } // namespace
 
-Calculator::Calculator(CalculatorView *view)
-    : view_(view)
+Calculator::Calculator(CalculatorView *view, char decimalsep)
+    : view_(view), decimalsep_(decimalsep)
 {
+}
+
+numtext::Extended Calculator::parse(const RegisterText &text) const
+{
+    return numtext::parsenumber(text.view(), decimalsep_);
+}
+
+std::string Calculator::format(numtext::Extended value) const
+{
+    return numtext::formatgeneral(value, decimalsep_);
 }
 
 void Calculator::setcaption(std::string caption)
@@ -154,14 +159,14 @@ void Calculator::btncommaClick()
         if (r_.displaytext.size() == entrylength)
             return;
     }
-    r_.displaytext.append(numtext::decimalsep());
+    r_.displaytext.append(decimalsep_);
     r_.newentry = false;
     showdisplay();
 }
 
 bool Calculator::hasdecimalsep() const
 {
-    return r_.displaytext.view().find(numtext::decimalsep()) != std::string_view::npos;
+    return r_.displaytext.view().find(decimalsep_) != std::string_view::npos;
 }
 
 void Calculator::backspaceClick()
@@ -173,7 +178,7 @@ void Calculator::backspaceClick()
         return;
     }
     r_.displaytext.removelast();
-    if (!r_.displaytext.empty() && r_.displaytext.back() == numtext::decimalsep())
+    if (!r_.displaytext.empty() && r_.displaytext.back() == decimalsep_)
         r_.displaytext.removelast();
     showdisplay();
 }
@@ -186,7 +191,7 @@ void Calculator::converttofixed(const numtext::Image *factor, int decimals)
     numtext::Extended v = parse(r_.displaytext);
     if (factor)
         v = numtext::multiply(v, numtext::fromimage(*factor));
-    r_.displaytext = numtext::formatfixed(v, decimals);
+    r_.displaytext = numtext::formatfixed(v, decimals, decimalsep_);
     showdisplay();
 }
 
@@ -247,7 +252,7 @@ void Calculator::btnenter()
         case '-': result = numtext::subtract(a, b); break;
         case '/': result = numtext::divide(a, b); break;
         }
-        r_.displaytext = numtext::formatgeneral(result);
+        r_.displaytext = format(result);
     } catch (const numtext::Exception &) {
         showerror();
         return;
@@ -265,7 +270,7 @@ void Calculator::btnprozentClick()
         try {
             const numtext::Extended product =
                 numtext::multiply(parse(r_.displaytext), parse(r_.operand1));
-            r_.displaytext = numtext::formatgeneral(
+            r_.displaytext = format(
                 numtext::multiply(product, numtext::fromimage(percentimage)));
         } catch (const numtext::Exception &) {
             showerror();
@@ -287,7 +292,7 @@ void Calculator::btnsquarerootClick()
             showerror();
             return;
         }
-        r_.displaytext = numtext::formatgeneral(numtext::squareroot(x));
+        r_.displaytext = format(numtext::squareroot(x));
     } catch (const numtext::Exception &) {
         showerror();
         return;
@@ -300,7 +305,7 @@ void Calculator::btnsquarerootClick()
 // and a trailing separator.
 void Calculator::vorzeichenclick()
 {
-    r_.displaytext = numtext::formatgeneral(-parse(r_.displaytext));
+    r_.displaytext = format(-parse(r_.displaytext));
     showdisplay();
 }
 
@@ -334,12 +339,12 @@ void Calculator::btnmplusClick()
     r_.newentry = true;
     std::string sum;
     try {
-        sum = numtext::formatgeneral(numtext::add(parse(r_.memory), parse(r_.displaytext)));
+        sum = format(numtext::add(parse(r_.memory), parse(r_.displaytext)));
     } catch (const numtext::Exception &) {
         showerror();
         return;
     }
-    r_.memory = fitmemorytext(sum, numtext::decimalsep());
+    r_.memory = fitmemorytext(sum, decimalsep_);
     setmemoryrecallenabled(true);
     r_.operand2 = "0";
 }
@@ -348,7 +353,7 @@ void Calculator::btnmplusClick()
 // pasted amount as its second operand.
 bool Calculator::paste(std::string_view text)
 {
-    const std::optional<std::string> amount = pastedamount(text, numtext::decimalsep());
+    const std::optional<std::string> amount = pastedamount(text, decimalsep_);
     if (!amount)
         return false;
     r_.newentry = true;

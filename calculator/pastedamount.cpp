@@ -59,12 +59,31 @@ std::size_t trailingblank(std::string_view text)
     return 0;
 }
 
+// A cell copied from a spreadsheet ends in a line end, and some copies
+// start with a tab: at the ends, these count as blanks too.
+bool isendblank(char ch)
+{
+    return ch == '\t' || ch == '\r' || ch == '\n';
+}
+
 std::string_view trimmed(std::string_view text)
 {
-    while (const std::size_t n = leadingblank(text))
-        text.remove_prefix(n);
-    while (const std::size_t n = trailingblank(text))
-        text.remove_suffix(n);
+    while (true) {
+        if (const std::size_t n = leadingblank(text))
+            text.remove_prefix(n);
+        else if (!text.empty() && isendblank(text.front()))
+            text.remove_prefix(1);
+        else
+            break;
+    }
+    while (true) {
+        if (const std::size_t n = trailingblank(text))
+            text.remove_suffix(n);
+        else if (!text.empty() && isendblank(text.back()))
+            text.remove_suffix(1);
+        else
+            break;
+    }
     return text;
 }
 

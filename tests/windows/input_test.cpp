@@ -326,9 +326,12 @@ void InputTest::keys()
     QCOMPARE(caption(*window), shown);
 }
 
+// The window takes the user's separator when it is made.
 void InputTest::periodinsertsthelocaleseparator()
 {
     numtext::setdecimalsep('.');
+    cleanup();
+    init();
     type(window, "2,5");
     const QString withcomma = caption(*window);
     type(window, "{Esc}2.5");

@@ -41,7 +41,14 @@ protected:
 // let numtext::Exception escape with the registers as they left them.
 class Calculator {
 public:
-    explicit Calculator(CalculatorView *view = nullptr);
+    // Entry, parsing and formatting use the decimal separator given here,
+    // which is the user's regional setting unless said otherwise.
+    explicit Calculator(CalculatorView *view = nullptr, char decimalsep = numtext::decimalsep());
+
+    // For a changed regional setting: texts already in the registers keep
+    // the old separator and no longer parse.
+    void setdecimalsep(char decimalsep) { decimalsep_ = decimalsep; }
+    char decimalsep() const { return decimalsep_; }
 
     const Registers &registers() const { return r_; }
     // The two outputs as last set.
@@ -88,8 +95,12 @@ private:
     // product with that many decimals.
     void converttofixed(const numtext::Image *factor, int decimals);
 
+    numtext::Extended parse(const RegisterText &text) const;
+    std::string format(numtext::Extended value) const;
+
     Registers r_;
     CalculatorView *view_;
+    char decimalsep_;
     std::string caption_;
     bool memoryrecallenabled_ = true;
 };

@@ -8,8 +8,9 @@ namespace ukalvex {
 
 // Reads an amount out of a pasted UTF-8 text, as bank statements,
 // spreadsheets and web pages write one: "1.234,56 €", "DM 500", "-12,30".
-// Accepted, once blanks (space, no-break space, narrow no-break space) are
-// taken off both ends:
+// Accepted, once blanks (space, no-break space, narrow no-break space, and
+// tabs and line ends, which a copied spreadsheet cell brings) are taken off
+// both ends:
 // - one currency mark, "€", "EUR" or "DM" in any case, at the start or the
 //   end, with or without one blank between it and the number;
 // - then an optional "-" or "+";

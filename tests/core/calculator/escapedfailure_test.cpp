@@ -32,16 +32,12 @@ const Row rows[] = {
     {"EuroToDmOverflow", "10000000000000 * =x378 * 100000 =", "EUR>DM", true, overflow},
 };
 
-class EscapedFailure : public testing::TestWithParam<Row> {
-protected:
-    void TearDown() override { numtext::setdecimalsep(','); }
-};
+class EscapedFailure : public testing::TestWithParam<Row> {};
 
 TEST_P(EscapedFailure, LeavesRegistersAsTheOperationLeftThem)
 {
     const Row &row = GetParam();
-    numtext::setdecimalsep(',');
-    ukalvex::Calculator calculator;
+    ukalvex::Calculator calculator(nullptr, ',');
     calculator.btnclearClick();
     ASSERT_TRUE(keys::run(calculator, row.before).empty());
     ukalvex::Registers expected = calculator.registers();
@@ -69,8 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Calculator, EscapedFailure, testing::ValuesIn(rows),
 // conversion error and an overflow is a math error.
 TEST(EscapedFailure, KeepsItsClass)
 {
-    numtext::setdecimalsep(',');
-    ukalvex::Calculator calculator;
+    ukalvex::Calculator calculator(nullptr, ',');
     calculator.btnclearClick();
     keys::run(calculator, "5 NEG BS");
     EXPECT_THROW(calculator.vorzeichenclick(), numtext::EConvertError);

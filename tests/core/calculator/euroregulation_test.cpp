@@ -22,7 +22,7 @@ constexpr std::uint64_t rate = 195583; // DM per euro, times 100000
 std::string amounttext(std::uint64_t cents)
 {
     const std::string places = std::to_string(100 + cents % 100).substr(1);
-    return std::to_string(cents / 100) + numtext::decimalsep() + places;
+    return std::to_string(cents / 100) + ',' + places;
 }
 
 std::uint64_t legaleuro(std::uint64_t dmcents)
@@ -57,7 +57,7 @@ std::string convert(ukalvex::Calculator &calculator, const Direction &direction,
 {
     calculator.press(ukalvex::Key::clear);
     for (char ch : amounttext(cents))
-        calculator.press(ch == numtext::decimalsep() ? ukalvex::Key::separator
+        calculator.press(ch == ',' ? ukalvex::Key::separator
                                                      : ukalvex::digitkey(ch));
     calculator.press(direction.key);
     return calculator.caption();
@@ -66,7 +66,7 @@ std::string convert(ukalvex::Calculator &calculator, const Direction &direction,
 // Converts every amount and returns those whose caption is not the legal one.
 std::vector<std::string> unlawful(const Direction &direction, const std::vector<std::uint64_t> &amounts)
 {
-    ukalvex::Calculator calculator;
+    ukalvex::Calculator calculator(nullptr, ',');
     std::vector<std::string> differing;
     for (std::uint64_t cents : amounts) {
         const std::string expected = amounttext(direction.legal(cents)) + ' ';
@@ -102,10 +102,7 @@ std::vector<std::uint64_t> largeamounts()
     return amounts;
 }
 
-class EuroRegulation : public testing::TestWithParam<Direction> {
-protected:
-    void SetUp() override { numtext::setdecimalsep(','); }
-};
+class EuroRegulation : public testing::TestWithParam<Direction> {};
 
 INSTANTIATE_TEST_SUITE_P(Directions, EuroRegulation, testing::ValuesIn(directions),
                          [](const auto &info) { return std::string(info.param.name); });

@@ -50,7 +50,7 @@ void pressone(ukalvex::Calculator &c, std::string_view token)
         for (char ch : token)
             c.press(*ukalvex::typedkey(ch));
     } else if (token == "SWAP") {
-        numtext::setdecimalsep(numtext::decimalsep() == ',' ? '.' : ',');
+        c.setdecimalsep(c.decimalsep() == ',' ? '.' : ',');
     } else if (const std::optional<ukalvex::Key> key = tokenkey(token)) {
         c.press(*key);
     } else {

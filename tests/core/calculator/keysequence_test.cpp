@@ -197,16 +197,12 @@ const Row rows[] = {
 
 #undef NEAR_TOP
 
-class KeySequence : public testing::TestWithParam<std::tuple<Row, char>> {
-protected:
-    void SetUp() override { numtext::setdecimalsep(std::get<1>(GetParam())); }
-    void TearDown() override { numtext::setdecimalsep(','); }
-};
+class KeySequence : public testing::TestWithParam<std::tuple<Row, char>> {};
 
 TEST_P(KeySequence, ShowsCaption)
 {
     const auto &[row, separator] = GetParam();
-    ukalvex::Calculator calculator;
+    ukalvex::Calculator calculator(nullptr, separator);
     calculator.btnclearClick();
 
     const std::vector<std::string> failures = keys::run(calculator, row.keys);

@@ -99,8 +99,11 @@ const std::vector<Row> rows = {
     {"BlanksAtBothEnds", "  12,30  ", ',', "12,30"},
     {"EveryKindOfBlank", NBSP " " NNBSP "12,30" NNBSP " " NBSP, ',', "12,30"},
     {"BlanksAroundMark", " DM 500 ", ',', "500"},
-    {"TabIsNoBlank", "\t12", ',', refused},
-    {"LineEndIsNoBlank", "12,30\n", ',', refused},
+    {"SpreadsheetCellWithLineEnd", "12,30\n", ',', "12,30"},
+    {"WindowsLineEnd", "12,30\r\n", ',', "12,30"},
+    {"TabAtStart", "\t12", ',', "12"},
+    {"LineEndInsideIsRefused", "12\n30", ',', refused},
+    {"TabAsGroupingIsRefused", "1\t234", ',', refused},
 
     // Nothing but one number
     {"Empty", "", ',', refused},
@@ -135,8 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Calculator, PastedAmount, testing::ValuesIn(rows),
 
 TEST(Paste, CompletesThePendingOperation)
 {
-    numtext::setdecimalsep(',');
-    ukalvex::Calculator calculator;
+    ukalvex::Calculator calculator(nullptr, ',');
     keys::run(calculator, "CL 100 +");
     EXPECT_TRUE(calculator.paste("23,50 " EURO));
     EXPECT_EQ(calculator.caption(), "23,50 ");
@@ -147,8 +149,7 @@ TEST(Paste, CompletesThePendingOperation)
 // Like a recalled number, a pasted one is not continued by typing.
 TEST(Paste, NextDigitStartsANewNumber)
 {
-    numtext::setdecimalsep(',');
-    ukalvex::Calculator calculator;
+    ukalvex::Calculator calculator(nullptr, ',');
     keys::run(calculator, "CL 7");
     calculator.paste("1.234");
     EXPECT_TRUE(calculator.registers().newentry);
@@ -164,9 +165,8 @@ struct RecordingView : ukalvex::CalculatorView {
 
 TEST(Paste, RefusedTextChangesNothing)
 {
-    numtext::setdecimalsep(',');
     RecordingView view;
-    ukalvex::Calculator calculator(&view);
+    ukalvex::Calculator calculator(&view, ',');
     keys::run(calculator, "CL 42 + 1,5");
     const ukalvex::Registers before = calculator.registers();
     view.captions.clear();

@@ -44,16 +44,12 @@ void checkinvariants(const ukalvex::Calculator &c, std::string_view action)
     }
 }
 
-class RandomActions : public testing::TestWithParam<std::uint64_t> {
-protected:
-    void TearDown() override { numtext::setdecimalsep(','); }
-};
+class RandomActions : public testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(RandomActions, KeepTheCalculatorSound)
 {
     std::mt19937_64 random(GetParam());
-    numtext::setdecimalsep(GetParam() % 2 ? ',' : '.');
-    ukalvex::Calculator calculator;
+    ukalvex::Calculator calculator(nullptr, GetParam() % 2 ? ',' : '.');
     calculator.btnclearClick();
 
     for (int step = 0; step < 20000; ++step) {

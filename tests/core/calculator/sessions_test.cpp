@@ -109,20 +109,14 @@ std::string boxtext(const numtext::Exception &e)
     return e.message() + ".";
 }
 
-class Sessions : public testing::Test {
-protected:
-    void TearDown() override { numtext::setdecimalsep(','); }
-};
-
-TEST_F(Sessions, MatchTheIndependentModel)
+TEST(Sessions, MatchTheIndependentModel)
 {
     const std::vector<Session> sessions = readsessions();
     ASSERT_EQ(sessions.size(), 1000u);
     for (const Session &s : sessions) {
         SCOPED_TRACE("session on line " + std::to_string(s.line));
         ASSERT_EQ(s.captions.size(), s.actions.size());
-        numtext::setdecimalsep(s.separator);
-        ukalvex::Calculator calculator;
+        ukalvex::Calculator calculator(nullptr, s.separator);
         calculator.press(Key::clear);
         for (std::size_t i = 0; i < s.actions.size(); ++i) {
             SCOPED_TRACE("action " + std::to_string(i + 1) + " «" + s.actions[i] + "»");

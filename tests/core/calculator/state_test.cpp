@@ -35,8 +35,7 @@ TEST(Calculator, ClearAllSetsUpTheCalculation)
 // "error " until something is shown again.
 TEST(Calculator, ErrorStateHoldsClearedRegisters)
 {
-    numtext::setdecimalsep(',');
-    ukalvex::Calculator calculator;
+    ukalvex::Calculator calculator(nullptr, ',');
     calculator.btnclearClick();
     for (char ch : std::string("42"))
         calculator.addziffer(ch);
