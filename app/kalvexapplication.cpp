@@ -1,33 +1,24 @@
 #include "app/kalvexapplication.h"
 
 #include "app/failurereport.h"
+#include "programicon.h"
 
-#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
 #include <exception>
 
-namespace {
-
-QIcon kalvexicon()
-{
-    // Qt loads each size only when a window first asks for it.
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/kalvex.xpm"), QSize(32, 32));
-    for (int size : {48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/kalvex-%1.png").arg(size), QSize(size, size));
-    return icon;
-}
-
-} // namespace
-
 KalvexApplication::KalvexApplication(int &argc, char **argv)
     : QApplication(argc, argv), title_(applicationtitle(applicationFilePath()))
 {
     setDesktopFileName(QStringLiteral("org.example.kalvex"));
-    setWindowIcon(kalvexicon());
+    setWindowIcon(smallprogramicon());
+}
+
+void KalvexApplication::addlargeicons()
+{
+    setWindowIcon(fullprogramicon());
 }
 
 void KalvexApplication::reportfailure(const QString &message)

@@ -1,11 +1,13 @@
 #include "commandline.h"
 #include "displayfailure.h"
+#include "app/afterfirstpaint.h"
 #include "app/kalvexapplication.h"
 #include "Uabout/tfabout.h"
 #include "numtext/numtext.h"
 #include "ukalvex/tfkalvex.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 int main(int argc, char *argv[])
@@ -22,10 +24,18 @@ int main(int argc, char *argv[])
     KalvexApplication application(qtargc, argv);
 
     TFkalvex Fkalvex;
-    Tfabout fabout(&Fkalvex);
+    std::unique_ptr<Tfabout> fabout;
     QObject::connect(&Fkalvex, &TFkalvex::handlerfailed, &application,
                      &KalvexApplication::reportfailure);
-    Fkalvex.setaboutbox(&fabout);
     Fkalvex.show();
+    // What the first picture of the window does not need is made once it
+    // is on the screen, before the first key or click is handled. The
+    // icons go first: the about box then reuses the memory that their
+    // conversion for the window system frees again.
+    afterfirstpaint(Fkalvex, [&] {
+        application.addlargeicons();
+        fabout = std::make_unique<Tfabout>(&Fkalvex);
+        Fkalvex.setaboutbox(fabout.get());
+    });
     return application.exec();
 }

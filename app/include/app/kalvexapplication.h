@@ -10,7 +10,12 @@ class KalvexApplication : public QApplication {
     Q_OBJECT
 
 public:
+    // The windows get the icon's 32 x 32 picture only.
     KalvexApplication(int &argc, char **argv);
+
+    // Gives every window the icon's larger sizes as well, for docks and
+    // task switchers.
+    void addlargeicons();
 
     // A failure no handler caught: its message in a stop box with a single
     // OK button, captioned with the application title. Once it is closed
