@@ -120,13 +120,14 @@ void stop(pid_t pid, rusage *usage = nullptr)
 }
 
 // An X server with a D-Bus session and the accessibility bus, for one start.
+// The server must not reset when the bus launcher, its first client, leaves.
 class Desktop {
 public:
     Desktop()
     {
         Pipe display;
         xvfb_ = spawn({"Xvfb", "-displayfd", std::to_string(display.write), "-screen", "0",
-                       "1280x1024x24", "-nolisten", "tcp"},
+                       "1280x1024x24", "-nolisten", "tcp", "-noreset"},
                       {}, -1, display.write);
         display.closewrite();
         display_ = ":" + firstline(display.read);
