@@ -42,48 +42,47 @@ bool sameletters(std::string_view a, std::string_view b)
     return true;
 }
 
-// The length of the blank that the text starts with, or 0.
+// A cell copied from a spreadsheet ends in a line end, and some copies
+// start with a tab: at the ends of the text, these count as blanks too.
+constexpr std::array<std::string_view, 6> endblanks = {
+    blanks[0], blanks[1], blanks[2], "\t", "\r", "\n",
+};
+
+// The length of the one of these that the text starts with, or 0.
+template <std::size_t n>
+std::size_t leading(std::string_view text, const std::array<std::string_view, n> &these)
+{
+    for (const std::string_view one : these)
+        if (text.starts_with(one))
+            return one.size();
+    return 0;
+}
+
+template <std::size_t n>
+std::size_t trailing(std::string_view text, const std::array<std::string_view, n> &these)
+{
+    for (const std::string_view one : these)
+        if (text.ends_with(one))
+            return one.size();
+    return 0;
+}
+
 std::size_t leadingblank(std::string_view text)
 {
-    for (const std::string_view blank : blanks)
-        if (text.starts_with(blank))
-            return blank.size();
-    return 0;
+    return leading(text, blanks);
 }
 
 std::size_t trailingblank(std::string_view text)
 {
-    for (const std::string_view blank : blanks)
-        if (text.ends_with(blank))
-            return blank.size();
-    return 0;
-}
-
-// A cell copied from a spreadsheet ends in a line end, and some copies
-// start with a tab: at the ends, these count as blanks too.
-bool isendblank(char ch)
-{
-    return ch == '\t' || ch == '\r' || ch == '\n';
+    return trailing(text, blanks);
 }
 
 std::string_view trimmed(std::string_view text)
 {
-    while (true) {
-        if (const std::size_t n = leadingblank(text))
-            text.remove_prefix(n);
-        else if (!text.empty() && isendblank(text.front()))
-            text.remove_prefix(1);
-        else
-            break;
-    }
-    while (true) {
-        if (const std::size_t n = trailingblank(text))
-            text.remove_suffix(n);
-        else if (!text.empty() && isendblank(text.back()))
-            text.remove_suffix(1);
-        else
-            break;
-    }
+    while (const std::size_t n = leading(text, endblanks))
+        text.remove_prefix(n);
+    while (const std::size_t n = trailing(text, endblanks))
+        text.remove_suffix(n);
     return text;
 }
 
