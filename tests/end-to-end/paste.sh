@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Pasting under a German locale: Ctrl+V and Shift+Insert bring an amount as
 # a bank statement writes it onto the display as if it had been typed, and a
-# pending operation takes it; a text that is no amount, an empty clipboard
-# and data that is not text change nothing; Ctrl+Shift+V does not paste.
+# pending operation takes it; a text that is no amount, an empty text, a
+# clipboard that nobody holds and data that is not text change nothing;
+# Ctrl+Shift+V does not paste.
 source "$(dirname "$0")/driver.sh"
 
 locales=$SCRATCH/locales
@@ -17,7 +18,7 @@ OFFERED=$SCRATCH/offered
 # by xclip until the program takes the clipboard over.
 offer() {
     cat >"$OFFERED"
-    xclip -i -selection clipboard "$@" "$OFFERED"
+    xclip -i -selection clipboard "$@" "$OFFERED" >/dev/null 2>&1
     poll 200 bash -c 'xclip -o -selection clipboard "${@:2}" >"$1.read" 2>/dev/null &&
                       cmp -s "$1.read" "$1"' _ "$OFFERED" "$@" ||
         fail "could not put the offer on the clipboard"
@@ -50,7 +51,14 @@ printf 'ca. 12 Stück' | offer
 check "1234,56 " "Ctrl+V with text around a number" ctrl+v
 
 printf '' | offer
-check "1234,56 " "Ctrl+V with an empty clipboard" ctrl+v
+check "1234,56 " "Ctrl+V with an empty text" ctrl+v
+
+# xclip serves the one request that checks the offer, then leaves the
+# clipboard without an owner.
+printf '55' | offer -loops 1
+poll 200 bash -c '! xclip -o -selection clipboard >/dev/null 2>&1' ||
+    fail "the clipboard kept its owner"
+check "1234,56 " "Ctrl+V with a clipboard that nobody holds" ctrl+v
 
 # Digits, but offered as a picture only.
 printf '55' | offer -t image/png

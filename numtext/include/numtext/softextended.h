@@ -52,10 +52,11 @@ public:
     template <std::integral T>
     constexpr Extended(T value)
     {
-        using Unsigned = std::make_unsigned_t<T>;
         const bool negative = value < 0;
-        const std::uint64_t magnitude =
-            negative ? std::uint64_t{0} - static_cast<Unsigned>(value) : static_cast<Unsigned>(value);
+        // Converted to 64 bits before negating: the conversion works modulo
+        // 2^64, so a narrower negative value keeps its sign bits.
+        const auto bits = static_cast<std::uint64_t>(value);
+        const std::uint64_t magnitude = negative ? std::uint64_t{0} - bits : bits;
         if (magnitude != 0) {
             const int shift = std::countl_zero(magnitude);
             significand_ = magnitude << shift;

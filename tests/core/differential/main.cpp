@@ -130,6 +130,11 @@ const std::vector<Operation> operations = {
     {"loadinteger", false, [](Random &random) {
          const std::int64_t i = integer(random);
          soft::clearflags();
+         // Narrower integers load as their 64-bit widening.
+         if (random.oneIn(4)) {
+             const auto n = static_cast<std::int32_t>(i);
+             return Case{"int " + std::to_string(n), loadinteger(std::int64_t{n}), outcomeof(soft::Extended(n))};
+         }
          if (random.oneIn(2)) {
              const auto u = static_cast<std::uint64_t>(i);
              return Case{"unsigned " + std::to_string(u), loadinteger(u), outcomeof(soft::Extended(u))};
