@@ -7,7 +7,6 @@
 #include "ukalvex/tfkalvex.h"
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 
 int main(int argc, char *argv[])
@@ -24,7 +23,6 @@ int main(int argc, char *argv[])
     KalvexApplication application(qtargc, argv);
 
     TFkalvex Fkalvex;
-    std::unique_ptr<Tfabout> fabout;
     QObject::connect(&Fkalvex, &TFkalvex::handlerfailed, &application,
                      &KalvexApplication::reportfailure);
     Fkalvex.show();
@@ -34,8 +32,8 @@ int main(int argc, char *argv[])
     // conversion for the window system frees again.
     afterfirstpaint(Fkalvex, [&] {
         application.addlargeicons();
-        fabout = std::make_unique<Tfabout>(&Fkalvex);
-        Fkalvex.setaboutbox(fabout.get());
+        // The main window owns it, as it owns its other controls.
+        Fkalvex.setaboutbox(new Tfabout(&Fkalvex));
     });
     return application.exec();
 }

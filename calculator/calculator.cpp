@@ -1,5 +1,6 @@
 #include "calculator/calculator.h"
 
+#include "calculator/entry.h"
 #include "calculator/factors.h"
 #include "calculator/memorytext.h"
 #include "calculator/pastedamount.h"
@@ -16,7 +17,6 @@ namespace ukalvex {
 namespace {
 
 constexpr char none = '\0';
-constexpr std::size_t entrylength = 14;
 constexpr std::size_t displaylength = 20;
 
 [[maybe_unused]] bool isoperator(char ch)

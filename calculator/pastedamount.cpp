@@ -1,14 +1,13 @@
 #include "calculator/pastedamount.h"
 
+#include "calculator/entry.h"
+
 #include <array>
 #include <cstddef>
 
 namespace ukalvex {
 
 namespace {
-
-// As many characters as entry takes into the display.
-constexpr std::size_t entrylength = 14;
 
 constexpr std::array<std::string_view, 3> blanks = {
     " ",

@@ -1,8 +1,9 @@
-# The protections Debian builds its packages with (dpkg-buildflags with
-# hardening=+all), for every program and library of the build: stack
-# protector, fortified C library calls, checked standard containers,
-# control-flow protection, position-independent executables, and a
-# relocation table that is read-only once the program has started.
+# For every program and library of the build, what Debian 12's
+# dpkg-buildflags gives with hardening=+all (stack protector, fortified C
+# library calls, position-independent executables, a relocation table that
+# is read-only once the program has started) and what later Debian releases
+# add to it (stack-clash and control-flow protection, checked standard
+# containers).
 include(CheckPIESupported)
 check_pie_supported(LANGUAGES CXX)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)

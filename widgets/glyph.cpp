@@ -22,7 +22,8 @@ void Glyph::paintpixels(QPainter &painter, const QPoint &origin, ColourAt colour
 
 void Glyph::paintreadable(QPainter &painter, const QPoint &origin, const QColor &ground) const
 {
-    // A glyph has one or two colours: each is worked out once.
+    // A glyph has one or two colours: a run of pixels of one colour takes
+    // the readable colour worked out for its first pixel.
     QRgb own = 0;
     QColor ink;
     paintpixels(painter, origin, [&](int x, int y) {

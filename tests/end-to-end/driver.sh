@@ -16,14 +16,13 @@ declare -A BUTTON=()
 while read -r name caption x y; do
     case $name in
     client) CLIENT_HEIGHT=$x ;;
-    keypad) KEYPAD_LEFT=$caption KEYPAD_TOP=$x ;;
     *)
         BUTTON[$name]="$x $y"
         BUTTON[$caption]="$x $y"
         ;;
     esac
 done < <(env -u DISPLAY "$KALVEX_KEYPADPLACES")
-readonly CLIENT_HEIGHT KEYPAD_LEFT KEYPAD_TOP
+readonly CLIENT_HEIGHT
 
 fail() {
     echo "FAIL: $*" >&2

@@ -1,12 +1,10 @@
 // Prints where the main window puts its key pad, for the end-to-end scripts
 // that click its buttons, measured from the top-left of the client area:
 //   client WIDTH HEIGHT
-//   keypad LEFT TOP          the key pad's inside, within its client edge
 //   NAME CAPTION X Y         a button's centre; its caption without blanks,
 //                            the name again for a glyph button
 #include "ukalvex/keypad.h"
 #include "ukalvex/tfkalvex.h"
-#include "widgets/bevelpanel.h"
 #include "widgets/speedbutton.h"
 
 #include <QApplication>
@@ -21,8 +19,6 @@ int main(int argc, char *argv[])
     window.show();
     const QWidget *client = window.centralWidget();
     std::printf("client %d %d\n", client->width(), client->height());
-    const QPoint inside = window.Panel2->mapTo(client, window.Panel2->clientrect().topLeft());
-    std::printf("keypad %d %d\n", inside.x(), inside.y());
     for (const KeyDef &def : keypad) {
         const SpeedButton *button = window.*def.field;
         const QPoint centre = button->mapTo(client, QPoint(button->width() / 2, button->height() / 2));
