@@ -2,6 +2,7 @@
 #include "displayfailure.h"
 #include "app/afterfirstpaint.h"
 #include "app/kalvexapplication.h"
+#include "app/language.h"
 #include "Uabout/tfabout.h"
 #include "numtext/numtext.h"
 #include "ukalvex/tfkalvex.h"
@@ -11,7 +12,9 @@
 
 int main(int argc, char *argv[])
 {
-    if (const std::optional<int> exitcode = readcommandline(argc, argv))
+    // The user's language, for the command line's texts as well.
+    Translations translations;
+    if (const std::optional<int> exitcode = readcommandline(argc, argv, translations.program()))
         return *exitcode;
     numtext::setfpumode();
     numtext::loaddecimalsep();
@@ -21,6 +24,7 @@ int main(int argc, char *argv[])
     int qtargc = std::min(argc, 1);
     catchdisplayfailure();
     KalvexApplication application(qtargc, argv);
+    translations.install();
 
     TFkalvex Fkalvex;
     QObject::connect(&Fkalvex, &TFkalvex::handlerfailed, &application,

@@ -1,7 +1,9 @@
 #include "ukalvex/tfkalvex.h"
 
+#include "ukalvex/failuretext.h"
 #include "ukalvex/keypad.h"
 
+#include "help/helpwindow.h"
 #include "numtext/numtext.h"
 #include "widgets/bevelpanel.h"
 #include "widgets/blankmenuentry.h"
@@ -34,7 +36,7 @@ template <typename Handler> void guarded(TFkalvex &window, Handler &&handler)
     try {
         handler();
     } catch (const numtext::Exception &failure) {
-        emit window.handlerfailed(QString::fromStdString(failure.message()));
+        emit window.handlerfailed(failuretext(failure));
     }
 }
 
@@ -43,12 +45,26 @@ Glyph loadglyph(const QString &path)
     return Glyph(QImage(path));
 }
 
+QString keypadtext(const char *text)
+{
+    return QCoreApplication::translate("Keypad", text);
+}
+
+// Alt+X and Alt+A choose Exit and About in every language, beside the
+// mnemonic that a translated caption gives them.
+void keepmnemonic(QAction *entry, Qt::Key letter)
+{
+    const QKeySequence alt(Qt::ALT | letter);
+    if (QKeySequence::mnemonic(entry->text()) != alt)
+        entry->setShortcut(alt);
+}
+
 } // namespace
 
 TFkalvex::TFkalvex(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Fkalvex"));
-    setWindowTitle(QStringLiteral("Kalvex  EURO-DM    freeware"));
+    setWindowTitle(tr("Kalvex  EURO-DM    freeware"));
     setFont(systemfont(13, false));
     // No control takes the focus, so the window itself receives every key.
     setFocusPolicy(Qt::StrongFocus);
@@ -64,7 +80,7 @@ TFkalvex::TFkalvex(QWidget *parent) : QMainWindow(parent)
 
     display1 = new BevelPanel(client);
     display1->setObjectName(QStringLiteral("display1"));
-    display1->setAccessibleDescription(QStringLiteral("display"));
+    display1->setAccessibleDescription(tr("display"));
     display1->setFixedHeight(displayheight);
     display1->setbevelouter(BevelPanel::Bevel::bvLowered);
     display1->setbevelinner(BevelPanel::Bevel::bvLowered);
@@ -76,7 +92,7 @@ TFkalvex::TFkalvex(QWidget *parent) : QMainWindow(parent)
 
     Panel2 = new BevelPanel(client);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setAccessibleName(QStringLiteral("key pad"));
+    Panel2->setAccessibleName(tr("key pad"));
     Panel2->setbevelouter(BevelPanel::Bevel::bvRaised);
     Panel2->setbevelinner(BevelPanel::Bevel::bvRaised);
     Panel2->setbevelwidth(3);
@@ -112,8 +128,8 @@ void TFkalvex::buildkeypad()
             button->setFont(systemfont(def.bluebold, true));
             button->setfontcolour(clBlue);
         }
-        button->sethint(QString::fromLatin1(def.hint));
-        button->setAccessibleName(QString::fromLatin1(def.spokenname));
+        button->sethint(keypadtext(def.hint));
+        button->setAccessibleName(keypadtext(def.spokenname));
         const ukalvex::Key key = *ukalvex::buttonkey(def.name);
         connect(button, &SpeedButton::clicked, this,
                 [this, key] { guarded(*this, [this, key] { press(key); }); });
@@ -136,11 +152,11 @@ void TFkalvex::buildmenu()
     MainMenu1->setStyle(style);
     setMenuBar(MainMenu1);
 
-    Exit1 = MainMenu1->addAction(QStringLiteral("E&xit"));
+    Exit1 = MainMenu1->addAction(tr("E&xit"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
     for (int place = 2; place <= 3; ++place)
         addblankentry(MainMenu1);
-    Copy1 = MainMenu1->addAction(QStringLiteral("Copy"));
+    Copy1 = MainMenu1->addAction(tr("Copy"));
     Copy1->setObjectName(QStringLiteral("Copy1"));
     Copy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     Copy1->setShortcutContext(Qt::WindowShortcut);
@@ -152,13 +168,22 @@ void TFkalvex::buildmenu()
     addAction(Paste1);
     for (int place = 5; place <= 20; ++place)
         addblankentry(MainMenu1);
-    About1 = MainMenu1->addAction(QStringLiteral("&About"));
+    About1 = MainMenu1->addAction(tr("&About"));
     About1->setObjectName(QStringLiteral("About1"));
+    keepmnemonic(Exit1, Qt::Key_X);
+    keepmnemonic(About1, Qt::Key_A);
+    // Help has its key but no entry in the bar.
+    Help1 = new QAction(this);
+    Help1->setObjectName(QStringLiteral("Help1"));
+    Help1->setShortcut(QKeySequence(Qt::Key_F1));
+    Help1->setShortcutContext(Qt::WindowShortcut);
+    addAction(Help1);
 
     connect(Exit1, &QAction::triggered, this, &TFkalvex::Exit1Click);
     connect(Copy1, &QAction::triggered, this, &TFkalvex::Copy1Click);
     connect(Paste1, &QAction::triggered, this, &TFkalvex::Paste1Click);
     connect(About1, &QAction::triggered, this, &TFkalvex::About1Click);
+    connect(Help1, &QAction::triggered, this, &TFkalvex::Help1Click);
 }
 
 void TFkalvex::setaboutbox(QDialog *box)
@@ -236,6 +261,15 @@ void TFkalvex::About1Click()
 {
     if (aboutbox_)
         aboutbox_->exec();
+}
+
+void TFkalvex::Help1Click()
+{
+    if (!help_)
+        help_ = new HelpWindow(calculator_.decimalsep(), this);
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
 }
 
 void TFkalvex::showEvent(QShowEvent *event)

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 class BevelPanel;
+class HelpWindow;
 class HintDisplay;
 class QAction;
 class QDialog;
@@ -62,6 +63,8 @@ public:
     // Paste has keys but no entry in the bar.
     QAction *Paste1 = nullptr;
     QAction *About1 = nullptr;
+    // F1: the help window, which has no entry in the bar either.
+    QAction *Help1 = nullptr;
 
     HintDisplay *hints() const { return hints_; }
 
@@ -76,6 +79,7 @@ public:
     void Copy1Click();
     void Paste1Click();
     void About1Click();
+    void Help1Click();
 
 signals:
     // A handler ended with a failure it did not catch; the application
@@ -98,6 +102,7 @@ private:
     ukalvex::Calculator calculator_{this};
     HintDisplay *hints_ = nullptr;
     QDialog *aboutbox_ = nullptr;
+    HelpWindow *help_ = nullptr;
     QSize normalsize_;
     bool placed_ = false;
 };
