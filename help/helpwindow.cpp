@@ -60,14 +60,15 @@ QString innotation(QString example, char decimalsep)
 
 using Rows = std::initializer_list<std::pair<QString, QString>>;
 
-QString table(const QString &heading, Rows rows)
+// Each key on a line of its own and what it does on the next, indented: a
+// screen reader reads them line by line, which it could not do in a table.
+QString list(const QString &heading, Rows rows)
 {
-    QString html = QStringLiteral("<h3>%1</h3><table cellspacing=\"0\" cellpadding=\"3\">")
-                       .arg(heading.toHtmlEscaped());
+    QString html = QStringLiteral("<h3>%1</h3><dl>").arg(heading.toHtmlEscaped());
     for (const auto &[what, does] : rows)
-        html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+        html += QStringLiteral("<dt><b>%1</b></dt><dd>%2</dd>")
                     .arg(what.toHtmlEscaped(), does.toHtmlEscaped());
-    return html + QStringLiteral("</table>");
+    return html + QStringLiteral("</dl>");
 }
 
 QString section(const QString &heading, std::initializer_list<QString> paragraphs)
@@ -87,7 +88,7 @@ HelpWindow::HelpWindow(char decimalsep, QWidget *parent) : QDialog(parent)
     resize(460, 520);
 
     const QString separator{QLatin1Char(decimalsep)};
-    const QString keys = table(
+    const QString keys = list(
         tr("Keys"),
         {
             {QStringLiteral("0 \u2026 9"), tr("Type a digit")},
@@ -108,7 +109,7 @@ HelpWindow::HelpWindow(char decimalsep, QWidget *parent) : QDialog(parent)
             {menukeys("&About", Qt::Key_A), tr("Show the about box")},
             {menukeys("E&xit", Qt::Key_X), tr("End Kalvex")},
         });
-    const QString mouse = table(
+    const QString mouse = list(
         tr("Mouse"),
         {
             {tr("Click on a key"),
