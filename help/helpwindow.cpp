@@ -92,8 +92,8 @@ HelpWindow::HelpWindow(char decimalsep, QWidget *parent) : QDialog(parent)
         tr("Keys"),
         {
             {QStringLiteral("0 \u2026 9"), tr("Type a digit")},
-            {QStringLiteral(", ."), tr("Type the decimal separator, %1, whichever of the two is typed")
-                                        .arg(separator)},
+            {QStringLiteral(", ."),
+             tr("Type the decimal separator, «%1»; either of the two keys types it").arg(separator)},
             {QStringLiteral("+ - * /"), tr("Choose the operation; a pending one is worked out first")},
             {keyname(Qt::Key_Enter) + QStringLiteral(", ="),
              tr("Work out the result; pressed again, repeat the last operation")},

@@ -68,10 +68,6 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
         <translation>Eine Ziffer eingeben</translation>
     </message>
     <message>
-        <source>Type the decimal separator, %1, whichever of the two is typed</source>
-        <translation>Das Dezimaltrennzeichen %1 eingeben, welche der beiden Tasten auch gedrückt wird</translation>
-    </message>
-    <message>
         <source>Choose the operation; a pending one is worked out first</source>
         <translation>Die Rechenart wählen; eine offene Rechnung wird zuerst ausgerechnet</translation>
     </message>
@@ -190,6 +186,10 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Type the decimal separator, «%1»; either of the two keys types it</source>
+        <translation>Das Dezimaltrennzeichen «%1» eingeben; jede der beiden Tasten gibt es ein</translation>
     </message>
 </context>
 <context>

@@ -68,10 +68,6 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
         <translation>Type a digit</translation>
     </message>
     <message>
-        <source>Type the decimal separator, %1, whichever of the two is typed</source>
-        <translation>Type the decimal separator, %1, whichever of the two is typed</translation>
-    </message>
-    <message>
         <source>Choose the operation; a pending one is worked out first</source>
         <translation>Choose the operation; a pending one is worked out first</translation>
     </message>
@@ -190,6 +186,10 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
     <message>
         <source>Help</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>Type the decimal separator, «%1»; either of the two keys types it</source>
+        <translation>Type the decimal separator, «%1»; either of the two keys types it</translation>
     </message>
 </context>
 <context>
