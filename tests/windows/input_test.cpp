@@ -1,4 +1,3 @@
-#include "numtext/numtext.h"
 #include "ukalvex/tfkalvex.h"
 #include "widgets/bevelpanel.h"
 #include "widgets/hintdisplay.h"
@@ -88,7 +87,6 @@ class InputTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -119,17 +117,19 @@ private slots:
     void hintposition();
 
 private:
+    void open(char decimalsep);
+
     TFkalvex *window = nullptr;
 };
 
-void InputTest::initTestCase()
-{
-    numtext::setdecimalsep(',');
-}
-
 void InputTest::init()
 {
-    window = new TFkalvex;
+    open(',');
+}
+
+void InputTest::open(char decimalsep)
+{
+    window = new TFkalvex(decimalsep);
     window->show();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -329,9 +329,8 @@ void InputTest::keys()
 // The window takes the user's separator when it is made.
 void InputTest::periodinsertsthelocaleseparator()
 {
-    numtext::setdecimalsep('.');
     cleanup();
-    init();
+    open('.');
     type(window, "2,5");
     const QString withcomma = caption(*window);
     type(window, "{Esc}2.5");
@@ -340,7 +339,6 @@ void InputTest::periodinsertsthelocaleseparator()
     QTest::mouseClick(window->SpeedButton2, Qt::LeftButton);
     QTest::mouseClick(window->btncomma, Qt::LeftButton);
     const QString withbutton = caption(*window);
-    numtext::setdecimalsep(',');
     QCOMPARE(withcomma, QString("2.5 "));
     QCOMPARE(withperiod, QString("2.5 "));
     QCOMPARE(withbutton, QString("2. "));
@@ -433,7 +431,7 @@ void InputTest::menubarfitsatlargerfonts()
     QFont font = before;
     font.setPointSizeF(points);
     QApplication::setFont(font, "QMenuBar");
-    TFkalvex large;
+    TFkalvex large(',');
     QApplication::setFont(before, "QMenuBar");
     large.show();
     QVERIFY(QTest::qWaitForWindowExposed(&large));
