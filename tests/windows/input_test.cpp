@@ -150,6 +150,8 @@ void InputTest::clicks_data()
     QTest::newRow("out and back in") << "out and back in" << "7 ";
     QTest::newRow("right button") << "right" << "0 ";
     QTest::newRow("middle button") << "middle" << "0 ";
+    // Only the buttons press keys.
+    QTest::newRow("display and key pad") << "display and key pad" << "5 ";
 }
 
 void InputTest::clicks()
@@ -178,6 +180,10 @@ void InputTest::clicks()
         QTest::mouseClick(seven, Qt::RightButton, {}, inside);
     } else if (gesture == "middle") {
         QTest::mouseClick(seven, Qt::MiddleButton, {}, inside);
+    } else if (gesture == "display and key pad") {
+        type(window, "5");
+        QTest::mouseClick(window->display1, Qt::LeftButton);
+        QTest::mouseClick(window->Panel2, Qt::LeftButton, {}, QPoint(8, 8));
     }
     QVERIFY(!seven->isDown());
     QCOMPARE(caption(*window), shown);
