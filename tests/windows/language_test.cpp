@@ -155,7 +155,7 @@ void LanguageTest::menuandkeys()
     Translations translations(languages);
     translations.install();
 
-    TFkalvex window;
+    TFkalvex window(',');
     SelfClosingBox box;
     window.setaboutbox(&box);
     window.show();
