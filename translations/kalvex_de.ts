@@ -365,7 +365,7 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
     </message>
     <message>
         <source>Need a program written? We take on work.</source>
-        <translation>Brauchen Sie ein Programm? Wir übernehmen Aufträge.</translation>
+        <translation>Ein Programm gesucht? Wir schreiben es.</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 // The user's language: which one the environment asks for, the translation
 // the program loads for it, and what the windows then show. Without a
 // translation every text is the one in the code.
+#include "Uabout/tfabout.h"
 #include "app/language.h"
 #include "numtext/numtext.h"
 #include "ukalvex/failuretext.h"
@@ -11,6 +12,8 @@
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -52,6 +55,8 @@ private slots:
     void menuandkeys();
     void failuretexts_data();
     void failuretexts();
+    void aboutboxfits_data();
+    void aboutboxfits();
 };
 
 void LanguageTest::messagelanguages_data()
@@ -230,6 +235,28 @@ void LanguageTest::failuretexts()
         return;
     }
     QFAIL("nothing was thrown");
+}
+
+void LanguageTest::aboutboxfits_data()
+{
+    QTest::addColumn<QStringList>("languages");
+    QTest::newRow("C") << QStringList();
+    QTest::newRow("de") << QStringList{"de_DE"};
+    QTest::newRow("en") << QStringList{"en_US"};
+}
+
+// Every line of the about box inside its frame, in every language.
+void LanguageTest::aboutboxfits()
+{
+    QFETCH(QStringList, languages);
+    Translations translations(languages);
+    translations.install();
+    Tfabout box;
+    const QRect inside = box.Panel1->contentsRect();
+    for (const QLabel *label : box.Panel1->findChildren<QLabel *>()) {
+        if (!inside.contains(label->geometry()))
+            QFAIL(qPrintable(QStringLiteral("«%1» reaches out of the frame").arg(label->text())));
+    }
 }
 
 QTEST_MAIN(LanguageTest)
