@@ -106,6 +106,7 @@ HelpWindow::HelpWindow(char decimalsep, QWidget *parent) : QDialog(parent)
             {keynames({Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Insert}),
              tr("Paste one amount from the clipboard (see below)")},
             {keyname(Qt::Key_F1), tr("Show this help; in the help, F1 or Escape closes it")},
+            {keyname(Qt::CTRL | Qt::Key_T), tr("Show or hide the tape of past calculations")},
             {menukeys("&About", Qt::Key_A), tr("Show the about box")},
             {menukeys("E&xit", Qt::Key_X), tr("End Kalvex")},
         });

@@ -191,6 +191,10 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
         <source>Type the decimal separator, «%1»; either of the two keys types it</source>
         <translation>Das Dezimaltrennzeichen «%1» eingeben; jede der beiden Tasten gibt es ein</translation>
     </message>
+    <message>
+        <source>Show or hide the tape of past calculations</source>
+        <translation>Den Rechenstreifen der bisherigen Rechnungen zeigen oder verbergen</translation>
+    </message>
 </context>
 <context>
     <name>KalvexApplication</name>

@@ -191,6 +191,10 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
         <source>Type the decimal separator, «%1»; either of the two keys types it</source>
         <translation>Type the decimal separator, «%1»; either of the two keys types it</translation>
     </message>
+    <message>
+        <source>Show or hide the tape of past calculations</source>
+        <translation>Show or hide the tape of past calculations</translation>
+    </message>
 </context>
 <context>
     <name>KalvexApplication</name>
