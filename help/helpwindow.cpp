@@ -151,9 +151,10 @@ HelpWindow::HelpWindow(char decimalsep, QWidget *parent) : QDialog(parent)
 
     auto *text = new QTextBrowser(this);
     text->setObjectName(QStringLiteral("helptext"));
-    text->setAccessibleName(tr("Help"));
     // Arrow keys move a caret through the text, so that a screen reader
-    // reads it line by line.
+    // reads it line by line. Read-only, it reaches a screen reader as a
+    // label, of which Orca speaks the name alone: the name says how to read.
+    text->setAccessibleName(tr("Help; the arrow keys read it line by line"));
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text->setHtml(keys + mouse + paste + differs);
 

@@ -184,16 +184,16 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
         <translation>Eine 0 oder das Dezimaltrennzeichen, eingegeben nach einer Rechenart, einem Ergebnis oder dem Löschen der Anzeige, beginnt die neue Zahl: 5 * 0 = zeigt 0, und 3 + %1 = zeigt %2.</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
         <source>Type the decimal separator, «%1»; either of the two keys types it</source>
         <translation>Das Dezimaltrennzeichen «%1» eingeben; jede der beiden Tasten gibt es ein</translation>
     </message>
     <message>
         <source>Show or hide the tape of past calculations</source>
         <translation>Den Rechenstreifen der bisherigen Rechnungen zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <source>Help; the arrow keys read it line by line</source>
+        <translation>Hilfe; die Pfeiltasten lesen sie Zeile für Zeile</translation>
     </message>
 </context>
 <context>

@@ -184,16 +184,16 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
         <translation>A 0 or the decimal separator typed after an operator, a result or a cleared display starts the new number: 5 * 0 = shows 0, and 3 + %1 = shows %2.</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
         <source>Type the decimal separator, «%1»; either of the two keys types it</source>
         <translation>Type the decimal separator, «%1»; either of the two keys types it</translation>
     </message>
     <message>
         <source>Show or hide the tape of past calculations</source>
         <translation>Show or hide the tape of past calculations</translation>
+    </message>
+    <message>
+        <source>Help; the arrow keys read it line by line</source>
+        <translation>Help; the arrow keys read it line by line</translation>
     </message>
 </context>
 <context>

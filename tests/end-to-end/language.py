@@ -204,17 +204,19 @@ def run(kalvex, tr):
     xdotool("key", "--clearmodifiers", "F1")
     helpwindow = waitfor(app, pyatspi.ROLE_DIALOG, tr("HelpWindow", "Kalvex Help"), "F1")
     text = next((node for node in descendants(helpwindow)
-                 if node.name == tr("HelpWindow", "Help") and "Text" in pyatspi.listInterfaces(node)),
+                 if node.name == tr("HelpWindow", "Help; the arrow keys read it line by line")
+                 and "Text" in pyatspi.listInterfaces(node)),
                 None)
     if text is None:
-        fail("the help window has no text named Help")
+        fail("the help window has no text named as the help")
     reader = text.queryText()
     content = reader.getText(0, reader.characterCount)
     if not has(text, pyatspi.STATE_FOCUSED):
         fail("the help's text does not have the keyboard focus")
     untold = [translation for (context, source), translation in tr.texts.items()
               if context == "HelpWindow" and "%" not in translation
-              and source not in ("Kalvex Help", "Help") and translation not in content]
+              and source not in ("Kalvex Help", "Help; the arrow keys read it line by line")
+              and translation not in content]
     if untold:
         fail(f"the help does not say {untold}")
     for word in (qt["copy key"], tr.menu("E&xit"), "DM => EURO"):
