@@ -20,7 +20,8 @@ import xml.etree.ElementTree as ElementTree
 
 import pyatspi
 
-from screenreader import descendants, fail, find, has, poll, pump, shown, switch_accessibility_on
+from screenreader import (descendants, fail, find, has, poll, pump, shown, started,
+                          switch_accessibility_on)
 
 # Qt's own words, from its translation rather than the program's.
 QT = {
@@ -84,6 +85,21 @@ def waitfor(app, role, name, what):
     return window
 
 
+def focus(window):
+    """Gives the keyboard to the program's top-level window of that title;
+    returns its X window."""
+    xid = xdotool("search", "--sync", "--onlyvisible", "--name", f"^{window.name}$").split()[0]
+    xdotool("windowfocus", "--sync", xid)
+    return xid
+
+
+def close(window, key, what):
+    """The key, typed in the window, closes it."""
+    focus(window)
+    xdotool("key", "--clearmodifiers", key)
+    poll(lambda: not has(window, pyatspi.STATE_SHOWING), f"{key} did not close {what}")
+
+
 def click(node):
     """A left click in the middle of the control, through the X server."""
     extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -120,25 +136,10 @@ def main():
 
 def run(kalvex, tr):
     qt = QT[tr.language]
-    desktop = pyatspi.Registry.getDesktop(0)
-    app = None
-
-    def started():
-        nonlocal app
-        if kalvex.poll() is not None:
-            fail(f"the program ended at start with status {kalvex.returncode}")
-        for candidate in desktop:
-            if candidate is not None and candidate.get_process_id() == kalvex.pid:
-                app = candidate
-        return app is not None and app.childCount > 0
-
-    poll(started, "the program did not appear on the accessibility bus")
-    app.set_cache_mask(pyatspi.Atspi.Cache.NONE)
+    app, window = started(kalvex)
     frame = find(app, pyatspi.ROLE_FRAME)
     if frame.name != tr("TFkalvex", "Kalvex  EURO-DM    freeware"):
         fail(f"the window is titled {frame.name!r}")
-    window = xdotool("search", "--sync", "--onlyvisible", "--class", "kalvex").split()[0]
-    xdotool("windowfocus", "--sync", window)
 
     # The menu bar, and a key's name and hint.
     bar = find(frame, pyatspi.ROLE_MENU_BAR)
@@ -170,10 +171,7 @@ def run(kalvex, tr):
     if tr("Tfabout", "E-mail: %1").replace("%1", "kalvex@example.org") not in names:
         fail(f"the about box has no mail line: {names}")
     print(f"The about box {box.name!r}: {names}")
-    about = xdotool("search", "--sync", "--onlyvisible", "--name", f"^{box.name}$").split()[0]
-    xdotool("windowfocus", "--sync", about)
-    xdotool("key", "--clearmodifiers", "Return")
-    poll(lambda: not has(box, pyatspi.STATE_SHOWING), "Enter did not close the about box")
+    close(box, "Return", "the about box")
 
     # A failure: the empty memory recalled, then its sign changed.
     xdotool("windowfocus", "--sync", window)
@@ -192,10 +190,7 @@ def run(kalvex, tr):
 
     poll(failed, f"no message box says {message!r}")
     print(f"The message box {failure.name!r}: {message!r}")
-    messagebox = xdotool("search", "--sync", "--onlyvisible", "--name", f"^{failure.name}$").split()[0]
-    xdotool("windowfocus", "--sync", messagebox)
-    xdotool("key", "--clearmodifiers", "Return")
-    poll(lambda: not has(failure, pyatspi.STATE_SHOWING), "Enter did not close the message box")
+    close(failure, "Return", "the message box")
 
     # The help, on F1.
     xdotool("windowfocus", "--sync", window)
@@ -230,17 +225,13 @@ def run(kalvex, tr):
     print("  " + "\n  ".join(content.splitlines()[:4]))
 
     # Keys typed in the help stay there; F1 and Escape close it.
-    help = xdotool("search", "--sync", "--onlyvisible", "--name", f"^{helpwindow.name}$").split()[0]
-    xdotool("windowfocus", "--sync", help)
-    xdotool("key", "--clearmodifiers", "5", "plus", "Return", "F1")
-    poll(lambda: not has(helpwindow, pyatspi.STATE_SHOWING), "F1 did not close the help")
+    focus(helpwindow)
+    xdotool("key", "--clearmodifiers", "5", "plus", "Return")
+    close(helpwindow, "F1", "the help")
     xdotool("windowfocus", "--sync", window)
     xdotool("key", "--clearmodifiers", "F1")
     poll(lambda: has(helpwindow, pyatspi.STATE_SHOWING), "F1 did not open the help again")
-    help = xdotool("search", "--sync", "--onlyvisible", "--name", f"^{helpwindow.name}$").split()[0]
-    xdotool("windowfocus", "--sync", help)
-    xdotool("key", "--clearmodifiers", "Escape")
-    poll(lambda: not has(helpwindow, pyatspi.STATE_SHOWING), "Escape did not close the help")
+    close(helpwindow, "Escape", "the help")
     pump()
     if shown(display) != "12":
         fail(f"after the help the display reads {shown(display)!r}, not 12")

@@ -192,11 +192,13 @@ def main():
                 kalvex.wait()
 
 
-def run(kalvex):
+def started(kalvex):
+    """The started program on the accessibility bus, once it shows its main
+    window there, and that window's X window, which is given the keyboard."""
     desktop = pyatspi.Registry.getDesktop(0)
     app = None
 
-    def started():
+    def appeared():
         nonlocal app
         if kalvex.poll() is not None:
             fail(f"the program ended at start with status {kalvex.returncode}")
@@ -205,14 +207,19 @@ def run(kalvex):
                 app = candidate
         return app is not None and app.childCount > 0
 
-    poll(started, "the program did not appear on the accessibility bus")
+    poll(appeared, "the program did not appear on the accessibility bus")
     # Every read goes to the program, never to this client's cache, which
     # the events under test would keep up to date.
     app.set_cache_mask(Atspi.Cache.NONE)
-    frame = find(app, pyatspi.ROLE_FRAME)
     window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "kalvex"],
                             capture_output=True, text=True, timeout=30).stdout.split()[0]
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    return app, window
+
+
+def run(kalvex):
+    app, window = started(kalvex)
+    frame = find(app, pyatspi.ROLE_FRAME)
 
     display = Display(find(frame, pyatspi.ROLE_LABEL, description="display"))
     if display.node.name != "0" or shown(display.node) != "0":

@@ -1,6 +1,7 @@
 // The user's language: which one the environment asks for, the translation
 // the program loads for it, and what the windows then show. Without a
 // translation every text is the one in the code.
+#include "selfclosingbox.h"
 #include "Uabout/tfabout.h"
 #include "app/language.h"
 #include "numtext/numtext.h"
@@ -10,7 +11,6 @@
 #include "widgets/speedbutton.h"
 
 #include <QAction>
-#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QLabel>
@@ -19,26 +19,8 @@
 #include <QTest>
 
 #include <functional>
-#include <memory>
-
-namespace {
-
-class SelfClosingBox : public QDialog {
-public:
-    int shown = 0;
-
-protected:
-    void showEvent(QShowEvent *event) override
-    {
-        QDialog::showEvent(event);
-        ++shown;
-        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
-    }
-};
 
 using Throw = std::function<void()>;
-
-} // namespace
 
 Q_DECLARE_METATYPE(Throw)
 
