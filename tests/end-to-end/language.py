@@ -20,7 +20,7 @@ import xml.etree.ElementTree as ElementTree
 
 import pyatspi
 
-from screenreader import (descendants, fail, find, has, poll, pump, shown, started,
+from screenreader import (descendants, exitwithaltx, fail, find, has, poll, pump, shown, started,
                           switch_accessibility_on)
 
 # Qt's own words, from its translation rather than the program's.
@@ -236,14 +236,7 @@ def run(kalvex, tr):
     if shown(display) != "12":
         fail(f"after the help the display reads {shown(display)!r}, not 12")
 
-    xdotool("windowfocus", "--sync", window)
-    xdotool("key", "--clearmodifiers", "alt+x")
-    try:
-        status = kalvex.wait(timeout=20)
-    except subprocess.TimeoutExpired:
-        fail("Alt+X did not end the program")
-    if status != 0:
-        fail(f"the program ended with status {status}")
+    exitwithaltx(kalvex, window)
 
 
 if __name__ == "__main__":

@@ -217,6 +217,18 @@ def started(kalvex):
     return app, window
 
 
+def exitwithaltx(kalvex, window):
+    """Alt+X in the main window ends the program with status 0."""
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+x"], check=True)
+    try:
+        status = kalvex.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        fail("Alt+X did not end the program")
+    if status != 0:
+        fail(f"the program ended with status {status}")
+
+
 def run(kalvex):
     app, window = started(kalvex)
     frame = find(app, pyatspi.ROLE_FRAME)
@@ -269,14 +281,7 @@ def run(kalvex):
     check_menu(find(frame, pyatspi.ROLE_MENU_BAR))
     check_about_box(app)
 
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
-    subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+x"], check=True)
-    try:
-        status = kalvex.wait(timeout=20)
-    except subprocess.TimeoutExpired:
-        fail("Alt+X did not end the program")
-    if status != 0:
-        fail(f"the program ended with status {status}")
+    exitwithaltx(kalvex, window)
     pump()
     if display.heard:
         fail(f"the display sent {display.heard} after its last change")
