@@ -10,6 +10,8 @@ set -euo pipefail
 program=$(realpath "$1")
 version=$2
 unset QT_QPA_PLATFORM
+# The texts pinned here are the program's own, which the C locale shows.
+export LC_ALL=C.UTF-8
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch"

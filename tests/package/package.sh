@@ -46,7 +46,7 @@ grep -qx 'License: MIT' "$root/usr/share/doc/kalvex/copyright" || fail "the copy
 ! grep -q '\.symtab' <<<"$(readelf --sections --wide "$program")" || fail "the program is not stripped"
 
 [ "$("$program" --version)" = "kalvex $version" ] || fail "--version prints «$("$program" --version)»"
-"$program" --help | grep -q '^Usage: kalvex' || fail "--help prints no usage"
+LC_ALL=C.UTF-8 "$program" --help | grep -q '^Usage: kalvex' || fail "--help prints no usage"
 
 start "$program" LC_ALL=C.UTF-8
 expect "0 " "Copy right after start of the packaged program"
