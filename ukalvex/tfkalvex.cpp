@@ -50,8 +50,6 @@ TFkalvex::TFkalvex(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("Fkalvex"));
     setWindowTitle(QStringLiteral("Kalvex  EURO-DM    freeware"));
     setFont(systemfont(13, false));
-    // No control takes the focus, so the window itself receives every key.
-    setFocusPolicy(Qt::StrongFocus);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 
@@ -72,6 +70,12 @@ TFkalvex::TFkalvex(QWidget *parent) : QMainWindow(parent)
     display1->setcolour(clBlack);
     display1->setfontcolour(clLime);
     display1->setFont(systemfont(27, true));
+    // The display holds the focus, so that a screen reader follows it and
+    // reads it when the window is active again. It takes no key itself:
+    // every key goes on to the window's handlers, and Tab finds nothing
+    // else to move to.
+    display1->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(display1);
     layout->addWidget(display1);
 
     Panel2 = new BevelPanel(client);
@@ -169,6 +173,9 @@ void TFkalvex::setaboutbox(QDialog *box)
 void TFkalvex::setdisplaycaption(std::string_view caption)
 {
     display1->setcaption(QString::fromLatin1(caption.data(), qsizetype(caption.size())));
+    // Every number the calculator shows is spoken, also one equal to the
+    // number before it (3,7 + 0 = =).
+    display1->speakcaption();
 }
 
 void TFkalvex::setmemoryrecallenabled(bool enabled)

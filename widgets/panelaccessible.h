@@ -10,3 +10,6 @@ class QString;
 void installpanelaccessible();
 void announcecaption(BevelPanel *panel, const QString &before);
 QString spokencaption(const QString &caption);
+// Has a screen reader speak the caption of the panel with the focus now,
+// also when it is the caption it spoke last.
+void speakcaption(BevelPanel *panel);
