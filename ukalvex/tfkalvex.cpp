@@ -162,7 +162,10 @@ void TFkalvex::buildmenu()
     connect(Exit1, &QAction::triggered, this, &TFkalvex::Exit1Click);
     connect(Copy1, &QAction::triggered, this, &TFkalvex::Copy1Click);
     connect(Paste1, &QAction::triggered, this, &TFkalvex::Paste1Click);
-    connect(About1, &QAction::triggered, this, &TFkalvex::About1Click);
+    // The box's modal loop starts after the entry's trigger has returned:
+    // a screen reader that pressed About through its Action interface gets
+    // its answer at once, not when the box closes.
+    connect(About1, &QAction::triggered, this, &TFkalvex::About1Click, Qt::QueuedConnection);
 }
 
 void TFkalvex::setaboutbox(QDialog *box)
