@@ -469,6 +469,8 @@ void InputTest::blankentriesdonothing()
         QTest::mouseClick(window->MainMenu1, Qt::LeftButton, {},
                           window->MainMenu1->actionGeometry(entry).center());
     }
+    // The about box would open from a queued call.
+    QCoreApplication::processEvents();
     QCOMPARE(caption(*window), QString("42 "));
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("something else"));
     QCOMPARE(box.shown, 0);
@@ -507,7 +509,7 @@ void InputTest::mnemonics()
     QTest::keyClick(window, Qt::Key_X, Qt::AltModifier);
     QCOMPARE(exits.count(), 1);
     QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
-    QCOMPARE(box.shown, 1);
+    QTRY_COMPARE(box.shown, 1);
     window->removeEventFilter(&xs);
     window->removeEventFilter(&as);
     QCOMPARE(xs.count, 0);
