@@ -127,6 +127,8 @@ void speakcaption(BevelPanel *panel)
     if (!QAccessible::isActive() || panel->caption().isEmpty())
         return;
     auto *face = static_cast<PanelAccessible *>(QAccessible::queryAccessibleInterface(panel));
+    if (!face)
+        return;
     QAccessibleValueChangeEvent spoken(panel, face->countspoken());
     QAccessible::updateAccessibility(&spoken);
 }

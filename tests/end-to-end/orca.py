@@ -137,8 +137,8 @@ def private_environment(scratch):
         os.makedirs(path, mode=0o700)
         environment[name] = path
     environment["LANG"] = "C.UTF-8"
+    # The screen-reader setting is read through dconf, never a memory store.
     environment["GSETTINGS_BACKEND"] = "dconf"
-    environment["NO_AT_BRIDGE"] = "0"
     return environment
 
 
