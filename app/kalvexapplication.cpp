@@ -26,7 +26,11 @@ void KalvexApplication::reportfailure(const QString &message)
     if (QWidget *grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
 
-    const QPointer<QWidget> activebefore = activeWindow();
+    // Just after the last box closed, it may still count as the active one.
+    QWidget *active = activeWindow();
+    if (box_ && active == box_)
+        active = box_->parentWidget();
+    const QPointer<QWidget> activebefore = active;
     QMessageBox &box = failurebox(activebefore);
     box.setText(failuremessage(message));
     box.exec();

@@ -5,6 +5,7 @@
 #include "numtext/numtext.h"
 #include "widgets/bevelpanel.h"
 #include "widgets/blankmenuentry.h"
+#include "widgets/clipboardreader.h"
 #include "widgets/hintdisplay.h"
 #include "widgets/menubarstyle.h"
 #include "widgets/placement.h"
@@ -88,6 +89,9 @@ TFkalvex::TFkalvex(QWidget *parent) : QMainWindow(parent)
     buildkeypad();
     buildmenu();
     hints_ = new HintDisplay(this);
+    clipboard_ = new ClipboardReader(this);
+    connect(clipboard_, &ClipboardReader::arrived, this, [this](const QString &text) { pasted(&text); });
+    connect(clipboard_, &ClipboardReader::nothing, this, [this] { pasted(nullptr); });
     connect(MainMenu1, &QMenuBar::triggered, hints_, &HintDisplay::cancel);
 
     normalsize_ = QSize(clientsize.width(),
@@ -195,9 +199,14 @@ void TFkalvex::FormKeyPress(char key)
         press(*pressed);
 }
 
+// While a paste waits for the clipboard, what comes after it waits too, so
+// that every input takes effect in the order it was given.
 void TFkalvex::press(ukalvex::Key key)
 {
-    calculator_.press(key);
+    if (clipboard_->reading())
+        held_.push_back([this, key] { calculator_.press(key); });
+    else
+        calculator_.press(key);
 }
 
 void TFkalvex::keyPressEvent(QKeyEvent *event)
@@ -220,16 +229,31 @@ void TFkalvex::Exit1Click()
 
 void TFkalvex::Copy1Click()
 {
-    QGuiApplication::clipboard()->setText(display1->caption(), QClipboard::Clipboard);
+    if (clipboard_->reading())
+        held_.push_back([this] { Copy1Click(); });
+    else
+        QGuiApplication::clipboard()->setText(display1->caption(), QClipboard::Clipboard);
 }
 
-// A text that holds no amount, an empty clipboard and one without text
-// change nothing; the beep says the paste was refused.
+// The clipboard is read while the window goes on; a paste while one is
+// under way adds nothing to it.
 void TFkalvex::Paste1Click()
 {
-    const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
-    if (!calculator_.paste(text.toStdString()))
+    clipboard_->read();
+}
+
+// A text that holds no amount, an empty clipboard, one without text and a
+// holder that did not answer in time change nothing; the beep says the
+// paste was refused. Then what was held back meanwhile takes effect.
+void TFkalvex::pasted(const QString *text)
+{
+    if (!text || !calculator_.paste(text->toStdString()))
         QApplication::beep();
+    while (!held_.empty()) {
+        const std::function<void()> next = std::move(held_.front());
+        held_.pop_front();
+        guarded(*this, next);
+    }
 }
 
 void TFkalvex::About1Click()

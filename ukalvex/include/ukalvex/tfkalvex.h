@@ -4,7 +4,11 @@
 
 #include <QMainWindow>
 
+#include <deque>
+#include <functional>
+
 class BevelPanel;
+class ClipboardReader;
 class HintDisplay;
 class QAction;
 class QDialog;
@@ -94,9 +98,13 @@ private:
     void buildkeypad();
     void buildmenu();
     void keepnormalsize();
+    void pasted(const QString *text);
 
     ukalvex::Calculator calculator_{this};
     HintDisplay *hints_ = nullptr;
+    ClipboardReader *clipboard_ = nullptr;
+    // Inputs given while a paste waits for the clipboard, in order.
+    std::deque<std::function<void()>> held_;
     QDialog *aboutbox_ = nullptr;
     QSize normalsize_;
     bool placed_ = false;
