@@ -22,7 +22,8 @@ class TFkalvex : public QMainWindow, private ukalvex::CalculatorView {
     Q_OBJECT
 
 public:
-    explicit TFkalvex(QWidget *parent = nullptr);
+    // Numbers are entered and shown with the user's decimal separator.
+    explicit TFkalvex(char decimalsep, QWidget *parent = nullptr);
 
     // The about box that the menu command About shows modally.
     void setaboutbox(QDialog *box);
@@ -70,11 +71,10 @@ public:
     HintDisplay *hints() const { return hints_; }
 
     // Handlers. Every key-pad button and every typed key that the
-    // calculator takes ends in press.
+    // calculator takes ends in Calculator::press, through input.
     void FormCreate();
     void FormKeyDown(int key, Qt::KeyboardModifiers shift);
     void FormKeyPress(char key);
-    void press(ukalvex::Key key);
 
     void Exit1Click();
     void Copy1Click();
@@ -98,9 +98,10 @@ private:
     void buildkeypad();
     void buildmenu();
     void keepnormalsize();
+    void input(ukalvex::Key key);
     void pasted(const QString *text);
 
-    ukalvex::Calculator calculator_{this};
+    ukalvex::Calculator calculator_;
     HintDisplay *hints_ = nullptr;
     ClipboardReader *clipboard_ = nullptr;
     // Inputs given while a paste waits for the clipboard, in order.
