@@ -26,9 +26,11 @@ void KalvexApplication::reportfailure(const QString &message)
     if (QWidget *grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
 
-    // Just after the last box closed, it may still count as the active one.
+    // Just after the last box closed, it may still count as the active
+    // window, or no window may have the keyboard yet: the failure then
+    // comes from the window the last one came from.
     QWidget *active = activeWindow();
-    if (box_ && active == box_)
+    if (box_ && (active == box_ || !active))
         active = box_->parentWidget();
     const QPointer<QWidget> activebefore = active;
     QMessageBox &box = failurebox(activebefore);
@@ -53,7 +55,7 @@ QMessageBox &KalvexApplication::failurebox(QWidget *parent)
 {
     if (!box_ || box_->parentWidget() != parent) {
         delete box_;
-        box_ = new QMessageBox(QMessageBox::Critical, title_, QString(), QMessageBox::Ok, parent);
+        box_ = new QMessageBox(QMessageBox::Critical, title_, QString(), QMessageBox::Ok, parent); if (getenv("DEBUGBOX")) fprintf(stderr, "new box parent %p\n", (void*)parent);
         // The message may quote what the user typed: never read it as markup.
         box_->setTextFormat(Qt::PlainText);
     }

@@ -7,7 +7,9 @@
 
 #include "app/kalvexapplication.h"
 
+#include <QDeadlineTimer>
 #include <QMessageBox>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <QWidget>
@@ -46,7 +48,6 @@ int main(int argc, char *argv[])
     window.resize(368, 262);
     window.show();
     window.activateWindow();
-    QApplication::processEvents();
 
     // Closes each box from inside its own event loop, once it is on the
     // screen and drawn.
@@ -59,11 +60,22 @@ int main(int argc, char *argv[])
     });
     closer.start();
 
+    // As in the program, each failure comes from the window, once it has
+    // the keyboard back from the last box.
+    const auto windowactive = [&window] {
+        QDeadlineTimer deadline(5000);
+        while (QApplication::activeWindow() != &window && !deadline.hasExpired()) {
+            QApplication::processEvents();
+            QThread::usleep(200);
+        }
+    };
     const QString message = QStringLiteral("'-' ist kein gültiger Fließkommawert");
     int shown = 0;
     for (const int upto : {0, 1000, 5000}) {
-        for (; shown < upto; ++shown)
+        for (; shown < upto; ++shown) {
+            windowactive();
             application.reportfailure(message);
+        }
         printmemory(shown);
     }
     return 0;
