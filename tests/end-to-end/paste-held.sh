@@ -56,6 +56,11 @@ printf '12.5' | offer
 focusmain
 keys Escape ctrl+v
 expect "12.5 " "paste from a holder that answers"
+# Now the program holds the clipboard itself, with the «12.5 » it copied,
+# and answers its own request; keys sent straight after the paste take the
+# pasted amount.
+keys Escape ctrl+v plus 1 Return
+expect "13.5 " "paste, + 1 ="
 
 # xclip sends a text this long in parts.
 { printf '%*s' 300000 ''; printf '3.25'; } | offer
