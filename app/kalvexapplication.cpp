@@ -55,7 +55,7 @@ QMessageBox &KalvexApplication::failurebox(QWidget *parent)
 {
     if (!box_ || box_->parentWidget() != parent) {
         delete box_;
-        box_ = new QMessageBox(QMessageBox::Critical, title_, QString(), QMessageBox::Ok, parent); if (getenv("DEBUGBOX")) fprintf(stderr, "new box parent %p\n", (void*)parent);
+        box_ = new QMessageBox(QMessageBox::Critical, title_, QString(), QMessageBox::Ok, parent);
         // The message may quote what the user typed: never read it as markup.
         box_->setTextFormat(Qt::PlainText);
     }

@@ -9,8 +9,9 @@
 
 namespace {
 
-// Qt's own clipboard, for window systems other than X11. On Wayland it
-// reads the holder's pipe with a wait of its own, shorter than the limit.
+// Qt's own clipboard, for window systems other than X11. It waits for the
+// holder while the event loop stands still; on Wayland it reads the
+// holder's pipe and gives up after a second without data.
 class ToolkitRequest : public ClipboardReader::Request {
 public:
     void start(Done done) override
