@@ -62,8 +62,8 @@ expect "12.5 " "paste from a holder that answers"
 keys Escape ctrl+v plus 1 Return
 expect "13.5 " "paste, + 1 ="
 
-# xclip sends a text this long in parts.
-{ printf '%*s' 300000 ''; printf '3.25'; } | offer
+# xclip sends a text of more than a megabyte in parts.
+{ printf '%*s' 2000000 ''; printf '3.25'; } | offer
 focusmain
 keys Escape ctrl+v
 expect "3.25 " "paste of a long text sent in parts"
