@@ -15,8 +15,10 @@ class ClipboardReader : public QObject {
     Q_OBJECT
 
 public:
-    // The longest a read may take in all, however many formats it asks for.
-    static constexpr int timelimitms = 1000;
+    // The longest a read may take in all, however many formats it asks for:
+    // short of a second, so that the keys typed after a paste that is given
+    // up take effect within one.
+    static constexpr int timelimitms = 900;
 
     explicit ClipboardReader(QObject *parent = nullptr);
     ~ClipboardReader() override;
