@@ -15,6 +15,12 @@
 #include <QWindow>
 
 
+// Built into the program and decoded by Qt itself, without loading an
+// image-format plugin.
+namespace pictures {
+#include "../resources/company.xpm"
+} // namespace pictures
+
 namespace {
 
 QLabel *textlabel(QWidget *panel, int top)
@@ -51,7 +57,7 @@ Tfabout::Tfabout(QWidget *parent)
     Panel1->setGeometry(6, 8, 260, 305);
 
     company = new QLabel(Panel1);
-    company->setPixmap(QPixmap(QStringLiteral(":/about/company.xpm")));
+    company->setPixmap(QPixmap(pictures::company));
     company->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     company->setGeometry(34, 16, 192, 64);
     company->setAccessibleName(QStringLiteral("Kalvex logo"));

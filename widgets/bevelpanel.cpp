@@ -5,6 +5,7 @@
 #include "panelaccessible.h"
 
 #include <QAccessible>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -86,7 +87,9 @@ void BevelPanel::setcaption(const QString &caption)
         return;
     const QString before = caption_;
     caption_ = caption;
-    update();
+    captionlayout_.reset();
+    // The bevels stay as they are: only the area inside them is drawn again.
+    update(innerrect());
     announcecaption(this, before);
 }
 
@@ -101,33 +104,63 @@ QRect BevelPanel::innerrect() const
     return panelinnerrect(size(), clientedge_, outer_, inner_, bevelwidth_);
 }
 
-void BevelPanel::paintEvent(QPaintEvent *)
+void BevelPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange)
+        captionlayout_.reset();
+    QWidget::changeEvent(event);
+}
+
+void BevelPanel::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QPalette &pal = palette();
-    QRect area = rect();
-    if (clientedge_) {
-        area = drawoutlines(painter, area, 1, resolve(SystemColour::clBtnShadow, pal),
-                            resolve(SystemColour::clBtnHighlight, pal));
-        area = drawoutlines(painter, area, 1, resolve(SystemColour::cl3DDkShadow, pal),
-                            resolve(SystemColour::cl3DLight, pal));
+    QRect area = innerrect();
+    if (!area.contains(event->rect())) {
+        area = rect();
+        if (clientedge_) {
+            area = drawoutlines(painter, area, 1, resolve(SystemColour::clBtnShadow, pal),
+                                resolve(SystemColour::clBtnHighlight, pal));
+            area = drawoutlines(painter, area, 1, resolve(SystemColour::cl3DDkShadow, pal),
+                                resolve(SystemColour::cl3DLight, pal));
+        }
+        area = drawbevel(painter, area, outer_, bevelwidth_, pal);
+        area = drawbevel(painter, area, inner_, bevelwidth_, pal);
     }
-    area = drawbevel(painter, area, outer_, bevelwidth_, pal);
-    area = drawbevel(painter, area, inner_, bevelwidth_, pal);
     const QColor fill = colour_.resolve(pal);
     painter.fillRect(area, fill);
 
     if (caption_.isEmpty())
         return;
-    const QFontMetrics metrics(font());
-    const int lineheight = metrics.height();
+    if (!captionlayout_)
+        captionlayout_ = layoutcaption();
+    const QTextLine line = captionlayout_->lineAt(0);
+    const int lineheight = QFontMetrics(font()).height();
     const int top = captiontop(area, lineheight);
-    // A band that reaches far to the left, so that a caption wider than the
-    // panel keeps its right end and is cut by the clip alone.
+    // Right-aligned in a band one line high that reaches far to the left,
+    // as QPainter::drawText sets it, so that a caption wider than the panel
+    // keeps its right end and is cut by the clip alone.
     const int reach = 1 << 16;
     const QRect band(area.right() + 1 - reach, top, reach, lineheight);
     painter.setClipRect(area);
+    painter.setClipRect(band, Qt::IntersectClip);
     painter.setPen(readableink(fontcolour_.resolve(pal), fill));
-    painter.drawText(band, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs,
-                     caption_);
+    line.draw(&painter, QPointF(area.right() + 1 - line.horizontalAdvance(), top));
+}
+
+std::unique_ptr<QTextLayout> BevelPanel::layoutcaption() const
+{
+    auto layout = std::make_unique<QTextLayout>(caption_, font(), this);
+    QTextOption option;
+    option.setTextDirection(layoutDirection());
+    // The caption's trailing blank keeps its width.
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    line.setLineWidth(0x01000000);
+    line.setPosition(QPointF(0, 0));
+    layout->endLayout();
+    return layout;
 }

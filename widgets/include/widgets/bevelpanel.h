@@ -2,7 +2,10 @@
 
 #include "colours.h"
 
+#include <QTextLayout>
 #include <QWidget>
+
+#include <memory>
 
 // A panel framed by an outer and an inner bevel, optionally inside a sunken
 // two-pixel client edge, filled with one colour. A caption is drawn
@@ -34,8 +37,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // The caption set on one line, once for each caption.
+    std::unique_ptr<QTextLayout> layoutcaption() const;
+
     Bevel outer_ = Bevel::bvRaised;
     Bevel inner_ = Bevel::bvNone;
     int bevelwidth_ = 1;
@@ -43,6 +50,7 @@ private:
     Colour colour_ = SystemColour::clBtnFace;
     Colour fontcolour_ = SystemColour::clWindowText;
     QString caption_;
+    std::unique_ptr<QTextLayout> captionlayout_;
 };
 
 // The inner rectangle of a panel of `size` with these settings.
