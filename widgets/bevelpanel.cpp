@@ -1,6 +1,7 @@
 #include "widgets/bevelpanel.h"
 
 #include "bevel.h"
+#include "widgets/captionfont.h"
 #include "widgets/contrast.h"
 #include "panelaccessible.h"
 
@@ -87,7 +88,7 @@ void BevelPanel::setcaption(const QString &caption)
         return;
     const QString before = caption_;
     caption_ = caption;
-    captionlayout_.reset();
+    captionline_.reset();
     // The bevels stay as they are: only the area inside them is drawn again.
     update(innerrect());
     announcecaption(this, before);
@@ -106,8 +107,8 @@ QRect BevelPanel::innerrect() const
 
 void BevelPanel::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange)
-        captionlayout_.reset();
+    if (event->type() == QEvent::FontChange)
+        captionline_.reset();
     QWidget::changeEvent(event);
 }
 
@@ -132,10 +133,10 @@ void BevelPanel::paintEvent(QPaintEvent *event)
 
     if (caption_.isEmpty())
         return;
-    if (!captionlayout_)
-        captionlayout_ = layoutcaption();
-    const QTextLine line = captionlayout_->lineAt(0);
-    const int lineheight = QFontMetrics(font()).height();
+    const QRawFont face = captionfont(font());
+    if (!captionline_)
+        captionline_ = captionline(face, caption_);
+    const int lineheight = captionheight(face);
     const int top = captiontop(area, lineheight);
     // Right-aligned in a band one line high that reaches far to the left,
     // as QPainter::drawText sets it, so that a caption wider than the panel
@@ -145,22 +146,6 @@ void BevelPanel::paintEvent(QPaintEvent *event)
     painter.setClipRect(area);
     painter.setClipRect(band, Qt::IntersectClip);
     painter.setPen(readableink(fontcolour_.resolve(pal), fill));
-    line.draw(&painter, QPointF(area.right() + 1 - line.horizontalAdvance(), top));
-}
-
-std::unique_ptr<QTextLayout> BevelPanel::layoutcaption() const
-{
-    auto layout = std::make_unique<QTextLayout>(caption_, font(), this);
-    QTextOption option;
-    option.setTextDirection(layoutDirection());
-    // The caption's trailing blank keeps its width.
-    option.setFlags(QTextOption::IncludeTrailingSpaces);
-    layout->setTextOption(option);
-    layout->setCacheEnabled(true);
-    layout->beginLayout();
-    QTextLine line = layout->createLine();
-    line.setLineWidth(0x01000000);
-    line.setPosition(QPointF(0, 0));
-    layout->endLayout();
-    return layout;
+    painter.drawGlyphRun(QPointF(area.right() + 1 - captionline_->advance, top + face.ascent()),
+                         captionline_->glyphs);
 }

@@ -2,10 +2,11 @@
 
 #include "colours.h"
 
-#include <QTextLayout>
+#include "captionfont.h"
+
 #include <QWidget>
 
-#include <memory>
+#include <optional>
 
 // A panel framed by an outer and an inner bevel, optionally inside a sunken
 // two-pixel client edge, filled with one colour. A caption is drawn
@@ -40,9 +41,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // The caption set on one line, once for each caption.
-    std::unique_ptr<QTextLayout> layoutcaption() const;
-
     Bevel outer_ = Bevel::bvRaised;
     Bevel inner_ = Bevel::bvNone;
     int bevelwidth_ = 1;
@@ -50,7 +48,8 @@ private:
     Colour colour_ = SystemColour::clBtnFace;
     Colour fontcolour_ = SystemColour::clWindowText;
     QString caption_;
-    std::unique_ptr<QTextLayout> captionlayout_;
+    // The caption set on one line, once for each caption.
+    std::optional<CaptionLine> captionline_;
 };
 
 // The inner rectangle of a panel of `size` with these settings.
