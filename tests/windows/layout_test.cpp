@@ -1,5 +1,4 @@
 #include "calculator/key.h"
-#include "numtext/numtext.h"
 #include "ukalvex/keypad.h"
 #include "ukalvex/tfkalvex.h"
 #include "widgets/placement.h"
@@ -12,6 +11,8 @@
 #include <QScreen>
 #include <QSet>
 #include <QTest>
+
+#include <set>
 
 // The glyph pictures the program is built with.
 namespace pictures {
@@ -59,7 +60,6 @@ class LayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void clientarea();
     void buttons_data();
     void buttons();
@@ -80,14 +80,9 @@ private slots:
     void captionandnames();
 };
 
-void LayoutTest::initTestCase()
-{
-    numtext::setdecimalsep(',');
-}
-
 void LayoutTest::clientarea()
 {
-    TFkalvex window;
+    TFkalvex window(',');
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.centralWidget()->geometry(),
@@ -123,7 +118,7 @@ void LayoutTest::buttons()
     QFETCH(bool, bluebold);
     QFETCH(QString, hint);
 
-    TFkalvex window;
+    TFkalvex window(',');
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *button = window.findChild<SpeedButton *>(name);
@@ -146,10 +141,11 @@ void LayoutTest::buttons()
 // Facts about the table that no single row shows.
 void LayoutTest::keypadtable()
 {
-    TFkalvex window;
+    TFkalvex window(',');
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSet<QString> names;
+    std::set<ukalvex::Key> keys;
     QList<QRect> places;
     for (const KeyDef &def : keypad) {
         const SpeedButton *button = window.*def.field;
@@ -159,10 +155,12 @@ void LayoutTest::keypadtable()
             QVERIFY2(!other.intersects(button->geometry()), def.name);
         places.append(button->geometry());
         names.insert(QString(def.name));
-        QVERIFY2(ukalvex::buttonkey(def.name), def.name);
+        keys.insert(def.key);
         QVERIFY2(!QString(def.spokenname).isEmpty(), def.name);
     }
     QCOMPARE(names.size(), 30);
+    // Each button presses a key of its own.
+    QCOMPARE(keys.size(), std::size_t(30));
     QCOMPARE(window.Panel2->findChildren<SpeedButton *>().size(), 30);
     // The digits stand as on any pocket calculator: 7 8 9 on top, 0 at the
     // bottom under 1, each row left to right.
@@ -178,7 +176,7 @@ void LayoutTest::keypadtable()
 
 void LayoutTest::displaydrawing()
 {
-    TFkalvex window;
+    TFkalvex window(',');
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage image = window.display1->grab().toImage();
@@ -235,7 +233,7 @@ void LayoutTest::longcaptionlosesitsbeginning()
 
 void LayoutTest::keypaddrawing()
 {
-    TFkalvex window;
+    TFkalvex window(',');
     const QImage image = window.Panel2->grab().toImage();
     const QPalette &pal = window.Panel2->palette();
     const QColor shadow = resolve(SystemColour::clBtnShadow, pal);
@@ -316,7 +314,7 @@ void LayoutTest::contentplacement()
 
 void LayoutTest::pressedcontentshifts()
 {
-    TFkalvex window;
+    TFkalvex window(',');
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (SpeedButton *button : {window.btnsquareroot, window.btnclear}) {
@@ -334,7 +332,7 @@ void LayoutTest::pressedcontentshifts()
 
 void LayoutTest::disabledcaptionisengraved()
 {
-    TFkalvex window;
+    TFkalvex window(',');
     SpeedButton *button = window.btnmr;
     const QPalette &pal = button->palette();
     const QColor shadow = resolve(SystemColour::clBtnShadow, pal);
@@ -377,7 +375,7 @@ void LayoutTest::centredposition()
 
 void LayoutTest::centredatfirstshowing()
 {
-    TFkalvex window;
+    TFkalvex window(',');
     window.move(3, 4);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -388,7 +386,7 @@ void LayoutTest::centredatfirstshowing()
 
 void LayoutTest::maximisedstretchesthedisplay()
 {
-    TFkalvex window;
+    TFkalvex window(',');
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QSize normal = window.size();
@@ -412,7 +410,7 @@ void LayoutTest::maximisedstretchesthedisplay()
 
 void LayoutTest::captionandnames()
 {
-    TFkalvex window;
+    TFkalvex window(',');
     QCOMPARE(window.objectName(), QString("Fkalvex"));
     QVERIFY(window.windowTitle().startsWith("Kalvex  EURO-DM    "));
     QVERIFY(window.windowTitle().size() > QString("Kalvex  EURO-DM    ").size());

@@ -33,6 +33,10 @@ public:
     // The panel's area inside its client edge; children are placed from
     // its top-left corner.
     QRect clientrect() const;
+    // The room its children need there, from which the panel asks its
+    // layout for a size.
+    void setclientsize(const QSize &size);
+    QSize sizeHint() const override;
     // The rectangle left inside both bevels, where the fill and caption go.
     QRect innerrect() const;
 
@@ -48,6 +52,7 @@ private:
     Colour colour_ = SystemColour::clBtnFace;
     Colour fontcolour_ = SystemColour::clWindowText;
     QString caption_;
+    QSize clientsize_;
     // The caption set on one line, once for each caption.
     std::optional<CaptionLine> captionline_;
 };
