@@ -21,6 +21,12 @@ poll 200 hasicons || fail "the window lacks an icon of 16, 32 or 48 pixels, havi
 [ "$(icons)" = "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) " ] ||
     fail "the window hands over other icon sizes than 16, 32 and 48: $(icons)"
 
+# Only the plugins the program needs are loaded: no image format (Qt
+# decodes the program's pictures itself) and no input method (no key the
+# calculator takes is composed).
+loaded=$(grep -o '/[^ ]*/\(imageformats\|platforminputcontexts\)/[^ ]*' "/proc/$KALVEX/maps" | sort -u) || true
+[ -z "$loaded" ] || fail "the program loaded plugins it does not need: $loaded"
+
 expect "0 " "Copy right after start"
 keys alt+x
 finish
