@@ -264,9 +264,11 @@ int main(int argc, char *argv[])
     const int keys = std::atoi(argv[1]);
     if (keys < 1)
         die("at least one key");
-    std::vector<std::string> programs;
-    for (int arg = 2; arg < argc; ++arg)
-        programs.push_back(fs::exists(argv[arg]) ? fs::absolute(argv[arg]).string() : argv[arg]);
+    // Named as given in the figures; started by their absolute paths (or
+    // from PATH, for a bare name).
+    std::vector<std::string> names(argv + 2, argv + argc), programs;
+    for (const std::string &name : names)
+        programs.push_back(fs::exists(name) ? fs::absolute(name).string() : name);
     signal(SIGPIPE, SIG_IGN);
     prctl(PR_SET_CHILD_SUBREAPER, 1);
 
@@ -301,8 +303,7 @@ int main(int argc, char *argv[])
     std::printf("ratios of the median key to pixel\n");
     for (size_t i = 1; i < subjects.size(); ++i)
         for (size_t j = 0; j < i; ++j)
-            std::printf("  %s / %s  %.2f\n", fs::path(programs[i]).filename().c_str(),
-                        fs::path(programs[j]).filename().c_str(),
+            std::printf("  %s / %s  %.2f\n", names[i].c_str(), names[j].c_str(),
                         figures[i].median / figures[j].median);
     std::printf("reproduce: %s", argv[0]);
     for (int arg = 1; arg < argc; ++arg)
