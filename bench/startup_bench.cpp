@@ -29,10 +29,10 @@
 // program's windows for damage. With --instructions it counts instead the
 // instructions each program runs from exec until it first sends an image to
 // the X server, under callgrind, which counts the same however busy the
-// machine is. Every start gets an X server, a D-Bus
-// session and an accessibility bus of its own, as on a desktop. Two
-// programs are started in turn, in a fresh random order each round, so
-// that whatever else the machine does falls on both alike.
+// machine is. Every start gets an X server, a D-Bus session and an
+// accessibility bus of its own, as on a desktop. Two programs are started
+// in turn, in a fresh random order each round, so that whatever else the
+// machine does falls on both alike.
 
 namespace {
 
