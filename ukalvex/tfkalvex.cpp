@@ -38,9 +38,21 @@ template <typename Handler> void guarded(TFkalvex &window, Handler &&handler)
     }
 }
 
-Glyph loadglyph(const QString &path)
+// Built into the program and decoded by Qt itself, without looking for an
+// image-format plugin.
+namespace pictures {
+#include "../resources/glyphs/backspace.xpm"
+#include "../resources/glyphs/squareroot.xpm"
+} // namespace pictures
+
+// The key captions and the display's numbers are all in the face the form
+// names (Latin letters, digits and signs), so no fallback faces are looked
+// up for them: fontconfig would sort every installed font for the list.
+QFont formfont(int pixelheight, bool bold)
 {
-    return Glyph(QImage(path));
+    QFont font = systemfont(pixelheight, bold);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
 }
 
 } // namespace
@@ -50,7 +62,7 @@ TFkalvex::TFkalvex(char decimalsep, QWidget *parent)
 {
     setObjectName(QStringLiteral("Fkalvex"));
     setWindowTitle(QStringLiteral("Kalvex  EURO-DM    freeware"));
-    setFont(systemfont(13, false));
+    setFont(formfont(13, false));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 
@@ -69,7 +81,7 @@ TFkalvex::TFkalvex(char decimalsep, QWidget *parent)
     display1->setbevelwidth(8);
     display1->setcolour(clBlack);
     display1->setfontcolour(clLime);
-    display1->setFont(systemfont(27, true));
+    display1->setFont(formfont(27, true));
     // The display holds the focus, so that a screen reader follows it and
     // reads it when the window is active again. It takes no key itself:
     // every key goes on to the window's handlers, and Tab finds nothing
@@ -118,7 +130,7 @@ void TFkalvex::buildkeypad()
                                   QSize(def.width, keyheight)));
         button->setText(QString::fromLatin1(def.caption));
         if (def.bluebold != 0) {
-            button->setFont(systemfont(def.bluebold, true));
+            button->setFont(formfont(def.bluebold, true));
             button->setfontcolour(clBlue);
         }
         button->sethint(QString::fromLatin1(def.hint));
@@ -127,15 +139,24 @@ void TFkalvex::buildkeypad()
             guarded(*this, [this, key] { input(key); });
         });
     }
-    btnsquareroot->setglyph(loadglyph(QStringLiteral(":/glyphs/squareroot.xpm")));
-    backspace->setglyph(loadglyph(QStringLiteral(":/glyphs/backspace.xpm")));
+    btnsquareroot->setglyph(Glyph(QImage(pictures::squareroot)));
+    backspace->setglyph(Glyph(QImage(pictures::backspace)));
     backspace->setlayout(SpeedButton::Layout::blGlyphBottom);
     btnround1->setlayout(SpeedButton::Layout::blGlyphBottom);
 }
 
 void TFkalvex::buildmenu()
 {
+    // Making a bar reads the picture of its overflow button, and Qt's first
+    // reading of a picture loads every image-format plugin installed to ask
+    // whether it knows the file, though Qt decodes that picture itself.
+    // Made while no plugin folder is known, the bar loads none; the style,
+    // which a plugin may give, is made before.
+    QApplication::style();
+    const QStringList pluginfolders = QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({});
     MainMenu1 = new QMenuBar(this);
+    QCoreApplication::setLibraryPaths(pluginfolders);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     MainMenu1->setNativeMenuBar(false);
     // The bar keeps the desktop's menu font, not the form's.
