@@ -4,7 +4,11 @@
 
 #include <QMainWindow>
 
+#include <deque>
+#include <functional>
+
 class BevelPanel;
+class ClipboardReader;
 class HelpWindow;
 class HintDisplay;
 class QAction;
@@ -70,7 +74,7 @@ public:
     HintDisplay *hints() const { return hints_; }
 
     // Handlers. Every key-pad button and every typed key that the
-    // calculator takes ends in Calculator::press.
+    // calculator takes ends in Calculator::press, through input.
     void FormCreate();
     void FormKeyDown(int key, Qt::KeyboardModifiers shift);
     void FormKeyPress(char key);
@@ -98,9 +102,14 @@ private:
     void buildkeypad();
     void buildmenu();
     void keepnormalsize();
+    void input(ukalvex::Key key);
+    void pasted(const QString *text);
 
     ukalvex::Calculator calculator_;
     HintDisplay *hints_ = nullptr;
+    ClipboardReader *clipboard_ = nullptr;
+    // Inputs given while a paste waits for the clipboard, in order.
+    std::deque<std::function<void()>> held_;
     QDialog *aboutbox_ = nullptr;
     HelpWindow *help_ = nullptr;
     QSize normalsize_;
