@@ -118,8 +118,7 @@ HelpWindow::HelpWindow(char decimalsep, QWidget *parent) : QDialog(parent)
             {QStringLiteral("MC  MR  MS  M+"),
              tr("Clear the memory, recall it, store the display in it, add the display to it")},
             {QStringLiteral("DM => EURO  EURO => DM"), tr("Convert the amount shown, to two decimals")},
-            {innotation(QStringLiteral("..x,xx  ..x"), decimalsep),
-             tr("Round to two decimals, round to a whole number")},
+            {QStringLiteral("..x,xx  ..x"), tr("Round to two decimals, round to a whole number")},
             {QStringLiteral("+/-"), tr("Change the sign")},
             {tr("Resting on a key"), tr("Shows its hint, where it has one")},
             {tr("Menu bar"), tr("%1 ends Kalvex, %2 copies the display, %3 shows the about box")

@@ -214,7 +214,8 @@ def run(kalvex, tr):
               and translation not in content]
     if untold:
         fail(f"the help does not say {untold}")
-    for word in (qt["copy key"], tr.menu("E&xit"), "DM => EURO"):
+    # The keys by their captions, which are the same in every notation.
+    for word in (qt["copy key"], tr.menu("E&xit"), "DM => EURO", "..x,xx"):
         if word not in content:
             fail(f"the help does not name {word!r}")
     # Plain lines, without the marks a table leaves in the text.
