@@ -163,8 +163,7 @@ class Display:
         return heard
 
 
-EVENTS = {"name": "property-change:accessible-name", "delete": "text-changed:delete",
-          "insert": "text-changed:insert"}
+EVENTS = {"name": "property-change:accessible-name"}
 
 
 def transcript(what, heard):
