@@ -5,6 +5,7 @@
 #include "numtext/numtext.h"
 #include "widgets/bevelpanel.h"
 #include "widgets/blankmenuentry.h"
+#include "widgets/clipboardreader.h"
 #include "widgets/hintdisplay.h"
 #include "widgets/menubarstyle.h"
 #include "widgets/placement.h"
@@ -91,6 +92,9 @@ TFkalvex::TFkalvex(char decimalsep, QWidget *parent)
     buildkeypad();
     buildmenu();
     hints_ = new HintDisplay(this);
+    clipboard_ = new ClipboardReader(this);
+    connect(clipboard_, &ClipboardReader::arrived, this, [this](const QString &text) { pasted(&text); });
+    connect(clipboard_, &ClipboardReader::nothing, this, [this] { pasted(nullptr); });
     connect(MainMenu1, &QMenuBar::triggered, hints_, &HintDisplay::cancel);
 
     // The display over the key pad, the key pad as large as its buttons
@@ -120,7 +124,7 @@ void TFkalvex::buildkeypad()
         button->sethint(QString::fromLatin1(def.hint));
         button->setAccessibleName(QString::fromLatin1(def.spokenname));
         connect(button, &SpeedButton::clicked, this, [this, key = def.key] {
-            guarded(*this, [this, key] { calculator_.press(key); });
+            guarded(*this, [this, key] { input(key); });
         });
     }
     btnsquareroot->setglyph(loadglyph(QStringLiteral(":/glyphs/squareroot.xpm")));
@@ -197,13 +201,23 @@ void TFkalvex::FormCreate()
 void TFkalvex::FormKeyDown(int key, Qt::KeyboardModifiers)
 {
     if (key == Qt::Key_Delete)
-        calculator_.press(ukalvex::Key::clearentry);
+        input(ukalvex::Key::clearentry);
 }
 
 void TFkalvex::FormKeyPress(char key)
 {
     if (const std::optional<ukalvex::Key> pressed = ukalvex::typedkey(key))
-        calculator_.press(*pressed);
+        input(*pressed);
+}
+
+// While a paste waits for the clipboard, what comes after it waits too, so
+// that every input takes effect in the order it was given.
+void TFkalvex::input(ukalvex::Key key)
+{
+    if (clipboard_->reading())
+        held_.push_back([this, key] { calculator_.press(key); });
+    else
+        calculator_.press(key);
 }
 
 void TFkalvex::keyPressEvent(QKeyEvent *event)
@@ -226,16 +240,31 @@ void TFkalvex::Exit1Click()
 
 void TFkalvex::Copy1Click()
 {
-    QGuiApplication::clipboard()->setText(display1->caption(), QClipboard::Clipboard);
+    if (clipboard_->reading())
+        held_.push_back([this] { Copy1Click(); });
+    else
+        QGuiApplication::clipboard()->setText(display1->caption(), QClipboard::Clipboard);
 }
 
-// A text that holds no amount, an empty clipboard and one without text
-// change nothing; the beep says the paste was refused.
+// The clipboard is read while the window goes on; a paste while one is
+// under way adds nothing to it.
 void TFkalvex::Paste1Click()
 {
-    const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
-    if (!calculator_.paste(text.toStdString()))
+    clipboard_->read();
+}
+
+// A text that holds no amount, an empty clipboard, one without text and a
+// holder that did not answer in time change nothing; the beep says the
+// paste was refused. Then what was held back meanwhile takes effect.
+void TFkalvex::pasted(const QString *text)
+{
+    if (!text || !calculator_.paste(text->toStdString()))
         QApplication::beep();
+    while (!held_.empty()) {
+        const std::function<void()> next = std::move(held_.front());
+        held_.pop_front();
+        guarded(*this, next);
+    }
 }
 
 void TFkalvex::About1Click()
