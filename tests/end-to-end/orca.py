@@ -32,12 +32,15 @@ import time
 MODIFIERS = {"left shift", "right shift", "left control", "right control", "left alt",
              "right alt"}
 # Each locale the program is heard under: its decimal separator, and in its
-# language the window's title, the menu line and the help's text.
+# language the window's title, what the display is, the menu line and the
+# help's text.
 LOCALES = [
     ("de_DE.UTF-8", ",", {"title": "Kalvex  EURO-DM    Freeware frame.",
+                          "display": "Anzeige",
                           "menu": "Beenden Kopieren Über",
                           "help": "Hilfe; die Pfeiltasten lesen sie Zeile für Zeile label."}),
     ("en_US.UTF-8", ".", {"title": "Kalvex  EURO-DM    freeware frame.",
+                          "display": "display",
                           "menu": "Exit Copy About",
                           "help": "Help; the arrow keys read it line by line label."}),
 ]
@@ -256,46 +259,46 @@ def steps(calculator, s):
     key, click = calculator.key, calculator.click
     return [
         # Every new number, once, in the locale's notation.
-        ("7", key("7"), ["7", "7 label"]),
+        ("7", key("7"), ["7", "7"]),
         ("+", key("plus"), ["plus"]),
-        ("1", key("1"), ["1", "1 label"]),
-        ("2", key("2"), ["2", "12 label"]),
-        (",", key("comma"), ["comma", f"12{s} label"]),
-        ("5", key("5"), ["5", f"12{s}5 label"]),
-        ("=", key("Return"), ["return", f"19{s}5 label"]),
-        ("Escape", key("Escape"), ["escape", "0 label"]),
-        ("1", key("1"), ["1", "1 label"]),
+        ("1", key("1"), ["1", "1"]),
+        ("2", key("2"), ["2", "12"]),
+        (",", key("comma"), ["comma", f"12{s}"]),
+        ("5", key("5"), ["5", f"12{s}5"]),
+        ("=", key("Return"), ["return", f"19{s}5"]),
+        ("Escape", key("Escape"), ["escape", "0"]),
+        ("1", key("1"), ["1", "1"]),
         ("/", key("slash"), ["slash"]),
-        ("0", key("0"), ["0", "0 label"]),
-        ("=", key("Return"), ["return", "error label"]),
-        ("CL", click("btnclear"), ["0 label"]),
+        ("0", key("0"), ["0", "0"]),
+        ("=", key("Return"), ["return", "error"]),
+        ("CL", click("btnclear"), ["0"]),
         # The same number again.
-        ("3", key("3"), ["3", "3 label"]),
-        (",", key("comma"), ["comma", f"3{s} label"]),
-        ("7", key("7"), ["7", f"3{s}7 label"]),
+        ("3", key("3"), ["3", "3"]),
+        (",", key("comma"), ["comma", f"3{s}"]),
+        ("7", key("7"), ["7", f"3{s}7"]),
         ("+", key("plus"), ["plus"]),
-        ("0", key("0"), ["0", "0 label"]),
-        ("=", key("Return"), ["return", f"3{s}7 label"]),
-        ("= again", key("Return"), ["return", f"3{s}7 label"]),
-        ("Escape", key("Escape"), ["escape", "0 label"]),
-        ("7", key("7"), ["7", "7 label"]),
+        ("0", key("0"), ["0", "0"]),
+        ("=", key("Return"), ["return", f"3{s}7"]),
+        ("= again", key("Return"), ["return", f"3{s}7"]),
+        ("Escape", key("Escape"), ["escape", "0"]),
+        ("7", key("7"), ["7", "7"]),
         ("+", key("plus"), ["plus"]),
-        ("7 again", key("7"), ["7", "7 label"]),
+        ("7 again", key("7"), ["7", "7"]),
         ("MS", click("btnms"), []),
-        ("MR", click("btnmr"), ["7 label"]),
+        ("MR", click("btnmr"), ["7"]),
         # Results of every kind.
-        ("%", key("percent"), ["percent", f"0{s}49 label"]),
-        ("CE", key("Delete"), ["delete", "0 label"]),
-        ("4", key("4"), ["4", "4 label"]),
-        ("9", key("9"), ["9", "49 label"]),
-        ("@", key("at"), ["at", "7 label"]),
-        ("DM => EURO", click("kalvex"), [f"3{s}58 label"]),
-        ("EURO => DM", click("eurodm"), [f"7{s}00 label"]),
-        ("round", click("btnround2"), ["7 label"]),
-        ("1", key("1"), ["1", "1 label"]),
-        ("2", key("2"), ["2", "12 label"]),
-        ("backspace", key("BackSpace"), ["backspace", "1 label"]),
-        ("paste", key("ctrl+v"), ["500 label"]),
+        ("%", key("percent"), ["percent", f"0{s}49"]),
+        ("CE", key("Delete"), ["delete", "0"]),
+        ("4", key("4"), ["4", "4"]),
+        ("9", key("9"), ["9", "49"]),
+        ("@", key("at"), ["at", "7"]),
+        ("DM => EURO", click("kalvex"), [f"3{s}58"]),
+        ("EURO => DM", click("eurodm"), [f"7{s}00"]),
+        ("round", click("btnround2"), ["7"]),
+        ("1", key("1"), ["1", "1"]),
+        ("2", key("2"), ["2", "12"]),
+        ("backspace", key("BackSpace"), ["backspace", "1"]),
+        ("paste", key("ctrl+v"), ["500"]),
     ]
 
 
@@ -303,7 +306,7 @@ def session(processes, program, environment, places, speech, s, words):
     calculator = Calculator(processes, program, environment, places)
     xdotool("windowactivate", "--sync", calculator.window)
     transcript = []
-    heard = speech.wait([words["title"], "0 label."], "the window appeared")
+    heard = speech.wait([words["title"], "0.", f"{words['display']}."], "the window appeared")
     transcript.append(("start", heard))
     clipboard = None
     for what, act, expected in steps(calculator, s):
@@ -330,11 +333,11 @@ def session(processes, program, environment, places, speech, s, words):
     xdotool("key", "alt+a")
     speech.wait(["OK push button."], "the about box opened")
     xdotool("key", "Return")
-    heard = speech.wait([words["title"], "500 label."], "the about box closed")
+    heard = speech.wait([words["title"], "500.", f"{words['display']}."], "the about box closed")
     transcript.append(("about box closed", heard))
-    # Where am I: the number again.
+    # Where am I: the number and what shows it.
     xdotool("key", "KP_Enter")
-    heard = speech.wait(["500 label."], "where am I")
+    heard = speech.wait([f"500 {words['display']}."], "where am I")
     transcript.append(("where am I", heard))
     # Flat review of the menu line: its entries, no blank slot.
     xdotool("key", "Insert+KP_Home")
@@ -347,7 +350,8 @@ def session(processes, program, environment, places, speech, s, words):
     # and the number is read again.
     xdotool("windowactivate", "--sync", calculator.window)
     for what, keys, expected in [("F1", "F1", [words["help"]]), ("down", "Down", ["0 … 9"]),
-                                 ("help closed", "Escape", [words["title"], "500 label."])]:
+                                 ("help closed", "Escape",
+                                  [words["title"], "500.", f"{words['display']}."])]:
         xdotool("key", keys)
         transcript.append((what, speech.wait(expected, f"after {what} in the help")))
 
@@ -417,7 +421,7 @@ def run(processes, program, scratch):
             print(f"  {what:<18} {' | '.join(heard) or '(nothing)'}")
 
     with open(spoken, encoding="utf-8", errors="replace") as said:
-        if f"19{separator}5 label" not in said.read().splitlines():
+        if f"19{separator}5" not in said.read().splitlines():
             fail("speech-dispatcher's output module was never handed a result")
 
 
