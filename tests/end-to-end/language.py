@@ -154,7 +154,7 @@ def run(kalvex, tr):
     recall = find(frame, pyatspi.ROLE_PUSH_BUTTON, name=tr("Keypad", "memory recall"),
                   description=tr("Keypad", "read memory"))
     sign = find(frame, pyatspi.ROLE_PUSH_BUTTON, name=tr("Keypad", "change sign"))
-    display = find(frame, pyatspi.ROLE_LABEL, description=tr("TFkalvex", "display"))
+    display = find(frame, pyatspi.ROLE_ANIMATION, description=tr("TFkalvex", "display"))
     print(f"The key CL: {clear.name!r}, hint {clear.description!r}")
 
     # The about box, opened with Alt+A in every language.
