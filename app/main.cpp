@@ -21,6 +21,7 @@ int main(int argc, char *argv[])
     int qtargc = std::min(argc, 1);
     catchdisplayfailure();
     KalvexApplication application(qtargc, argv);
+    displayopened();
 
     TFkalvex Fkalvex;
     QObject::connect(&Fkalvex, &TFkalvex::handlerfailed, &application,
