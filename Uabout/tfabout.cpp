@@ -7,11 +7,11 @@
 #include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QWindow>
 
 
@@ -105,12 +105,11 @@ void Tfabout::setVisible(bool visible)
         activebefore_ = QApplication::activeWindow();
     if (visible && !placed_) {
         placed_ = true;
-        // The outer size counts the frame, as far as the window system
-        // tells it before the box is first mapped.
         create();
-        const QSize outer = frameGeometry().size();
-        const QRect screen = this->screen()->geometry();
-        move(centredposition(outer, screen));
+        // A dialog frame shows no icon; the program's icon stays on the
+        // main window, whose task it is.
+        windowHandle()->setIcon(QIcon());
+        centreonscreen(this);
     }
     const bool wasactive = isActiveWindow();
     QDialog::setVisible(visible);

@@ -68,6 +68,14 @@ start() {
     xdotool windowfocus --sync "$WINDOW"
 }
 
+# windowmanager: starts openbox on the display, waits until it has set
+# itself up, and stops it by its process id when the script ends.
+windowmanager() {
+    HOME=$SCRATCH openbox --sm-disable --startup "touch $SCRATCH/wm-ready" >/dev/null 2>&1 &
+    WM=$!
+    poll 400 test -e "$SCRATCH/wm-ready" || fail "openbox did not start"
+}
+
 focusmain() {
     xdotool windowfocus --sync "$WINDOW"
 }
@@ -142,4 +150,4 @@ stop() {
     fi
     KALVEX=
 }
-trap 'stop; rm -rf "$SCRATCH"' EXIT
+trap 'stop; [ -z "${WM:-}" ] || { kill "$WM"; wait "$WM"; } 2>/dev/null; rm -rf "$SCRATCH"' EXIT

@@ -85,7 +85,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void setdisplaycaption(std::string_view caption) override;
@@ -93,7 +93,6 @@ private:
 
     void buildkeypad();
     void buildmenu();
-    void keepnormalsize();
 
     ukalvex::Calculator calculator_{this};
     HintDisplay *hints_ = nullptr;
