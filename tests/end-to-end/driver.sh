@@ -68,12 +68,25 @@ start() {
     xdotool windowfocus --sync "$WINDOW"
 }
 
-# windowmanager: starts openbox on the display, waits until it has set
-# itself up, and stops it by its process id when the script ends.
+# Helpers a script starts (a window manager, a compositor, a clipboard
+# server), stopped by their process ids when it ends, after the program.
+HELPERS=()
+
+# windowmanager: starts openbox on the display and waits until it has set
+# itself up.
 windowmanager() {
     HOME=$SCRATCH openbox --sm-disable --startup "touch $SCRATCH/wm-ready" >/dev/null 2>&1 &
-    WM=$!
+    HELPERS+=($!)
     poll 400 test -e "$SCRATCH/wm-ready" || fail "openbox did not start"
+}
+
+# germanlocale: builds de_DE.UTF-8 in the scratch space, where the program
+# finds it with LC_ALL=de_DE.UTF-8 LOCPATH=$LOCALES.
+germanlocale() {
+    LOCALES=$SCRATCH/locales
+    mkdir -p "$LOCALES"
+    localedef -i de_DE -f UTF-8 "$LOCALES/de_DE.UTF-8" >/dev/null 2>&1 ||
+        [ -f "$LOCALES/de_DE.UTF-8/LC_NUMERIC" ] || fail "could not build a German locale"
 }
 
 focusmain() {
@@ -150,4 +163,12 @@ stop() {
     fi
     KALVEX=
 }
-trap 'stop; [ -z "${WM:-}" ] || { kill "$WM"; wait "$WM"; } 2>/dev/null; rm -rf "$SCRATCH"' EXIT
+cleanup() {
+    local pid
+    stop
+    for pid in "${HELPERS[@]}"; do
+        { kill "$pid" && wait "$pid"; } 2>/dev/null || true
+    done
+    rm -rf "$SCRATCH"
+}
+trap cleanup EXIT
