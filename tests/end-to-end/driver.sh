@@ -110,23 +110,34 @@ click() {
     done
 }
 
+# clipboard: prints the text on the clipboard.
 clipboard() {
     xclip -o -selection clipboard 2>/dev/null
+}
+
+# putclipboard TEXT: puts TEXT on the clipboard. xclip stays behind to
+# serve it: it must not hold the test's output open.
+putclipboard() {
+    printf '%s' "$1" | xclip -i -selection clipboard >/dev/null 2>&1
+}
+
+clipboardholds() {
+    [ "$(clipboard)" = "$1" ]
+}
+
+clipboardchanged() {
+    ! clipboardholds "$1"
 }
 
 # copy: Ctrl+C in the main window; prints what it put on the clipboard.
 # A marker put there first tells the new text from an older one.
 copy() {
     local marker="kalvex-e2e-$RANDOM$RANDOM"
-    # xclip stays behind to serve the marker: it must not hold the test's
-    # output open.
-    printf '%s' "$marker" | xclip -i -selection clipboard >/dev/null 2>&1
-    poll 200 bash -c '[ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]' _ "$marker" ||
-        fail "could not take the clipboard"
+    putclipboard "$marker"
+    poll 200 clipboardholds "$marker" || fail "could not take the clipboard"
     focusmain
     keys ctrl+c
-    poll 200 bash -c '[ "$(xclip -o -selection clipboard 2>/dev/null)" != "$1" ]' _ "$marker" ||
-        fail "Copy put nothing on the clipboard"
+    poll 200 clipboardchanged "$marker" || fail "Copy put nothing on the clipboard"
     clipboard
 }
 

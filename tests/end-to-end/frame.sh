@@ -41,65 +41,6 @@ centred() {
 }
 
 size() {
-    local hints
-    hints=$(xprop -id "$1" WM_NORMAL_HINTS)
-    grep -q "program specified minimum size: $2 by $3" <<<"$hints" &&
-        grep -q "program specified maximum size: $2 by $3" <<<"$hints" ||
-        fail "window $1 is not fixed at $2x$3: $hints"
-}
-
-size() {
-    local hints
-    hints=$(xprop -id "$1" WM_NORMAL_HINTS)
-    grep -q "program specified minimum size: $2 by $3" <<<"$hints" &&
-        grep -q "program specified maximum size: $2 by $3" <<<"$hints" ||
-        fail "window $1 is not fixed at $2x$3: $hints"
-}
-
-# centred WINDOW: the window's frame (its client area and the window
-# manager's _NET_FRAME_EXTENTS) stands in the middle of the screen; FRAME
-# tells where it stands.
-centred() {
-    local left right top bottom X Y WIDTH HEIGHT SCREEN info x y w h
-    info=$(xwininfo -id "$1")
-    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-    y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-    w=$(sed -n 's/.*Width: *//p' <<<"$info")
-    h=$(sed -n 's/.*Height: *//p' <<<"$info")
-    IFS=', ' read -r left right top bottom <<<"$(property "$1" _NET_FRAME_EXTENTS)"
-    eval "$(xdotool getdisplaygeometry --shell)"
-    w=$((left + w + right))
-    h=$((top + h + bottom))
-    FRAME="${w}x$h at $((x - left)),$((y - top)) with a title bar of $top on the ${WIDTH}x$HEIGHT screen"
-    [ "$top" -gt 0 ] && [ "$((x - left)) $((y - top))" = "$(((WIDTH - w) / 2)) $(((HEIGHT - h) / 2))" ]
-}
-
-size() {
-    local hints
-    hints=$(xprop -id "$1" WM_NORMAL_HINTS)
-    grep -q "program specified minimum size: $2 by $3" <<<"$hints" &&
-        grep -q "program specified maximum size: $2 by $3" <<<"$hints" ||
-        fail "window $1 is not fixed at $2x$3: $hints"
-}
-
-# centred WINDOW: the window's frame (client area and _NET_FRAME_EXTENTS)
-# stands in the middle of the screen.
-centred() {
-    local left right top bottom X Y WIDTH HEIGHT SCREEN WINDOW info x y
-    info=$(xwininfo -id "$1")
-    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-    y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-    width=$(sed -n 's/.*Width: *//p' <<<"$info")
-    height=$(sed -n 's/.*Height: *//p' <<<"$info")
-    IFS=', ' read -r left right top bottom <<<"$(property "$1" _NET_FRAME_EXTENTS)"
-    [ "$top" -gt 0 ] || fail "openbox gave window $1 no title bar: $left $right $top $bottom"
-    eval "$(xdotool getdisplaygeometry --shell)"
-    local outerwidth=$((left + width + right)) outerheight=$((top + height + bottom))
-    [ "$((x - left)) $((y - top))" = "$(((WIDTH - outerwidth) / 2)) $(((HEIGHT - outerheight) / 2))" ] ||
-        fail "the frame of window $1 (${outerwidth}x$outerheight at $((x - left)),$((y - top))) is not centred on the ${WIDTH}x$HEIGHT screen"
-}
-
-size() {
     local X Y WIDTH HEIGHT SCREEN
     eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
     echo "$WIDTH $HEIGHT"
@@ -119,8 +60,9 @@ done
 click 7 + 5 =
 expect "12 " "7 + 5 = after the size was refused"
 
+xdotool windowactivate --sync "$WINDOW"
 keys alt+a
-ABOUT=$(findwindow '^About Kalvex$')
+ABOUT=$(findwindow '^About Kalvex$') || true
 [ -n "$ABOUT" ] || fail "Alt+A did not open the about box"
 types=$(property "$ABOUT" _NET_WM_WINDOW_TYPE)
 [ "${types%%,*}" = _NET_WM_WINDOW_TYPE_DIALOG ] || fail "the about box is of type $types"

@@ -66,28 +66,13 @@ focusmain() {
     fail "a click on the main window's title bar did not make it the active window"
 }
 
-waylandclipboard() {
+# The Wayland clipboard, in place of the X server's.
+clipboard() {
     timeout 5 wl-paste --no-newline 2>/dev/null
 }
 
-# copy: Ctrl+C; prints what the Wayland clipboard then holds. A marker put
-# there first tells the new text from an older one.
-copy() {
-    local marker="kalvex-e2e-$RANDOM$RANDOM"
-    wl-copy "$marker" || fail "could not take the Wayland clipboard"
-    poll 200 bash -c '[ "$(timeout 5 wl-paste --no-newline 2>/dev/null)" = "$1" ]' _ "$marker" ||
-        fail "the marker did not reach the Wayland clipboard"
-    focusmain
-    keys ctrl+c
-    poll 200 bash -c '[ "$(timeout 5 wl-paste --no-newline 2>/dev/null)" != "$1" ]' _ "$marker" ||
-        fail "Copy put nothing on the Wayland clipboard"
-    waylandclipboard
-}
-
-expect() {
-    local shown
-    shown=$(copy)
-    [ "$shown" = "$1" ] || fail "$2: display «$shown», expected «$1»"
+putclipboard() {
+    wl-copy "$1"
 }
 
 poll 400 bash -c "$(declare -f mainview); [ -n \"\$(mainview)\" ]" || fail "the main window did not appear"
@@ -96,7 +81,7 @@ focusmain
 keys 1 2 comma 5 plus 7 Return
 expect "19,5 " "12,5 + 7 ="
 
-wl-copy "1.234,56 €" || fail "could not put an amount on the Wayland clipboard"
+putclipboard "1.234,56 €" || fail "could not put an amount on the Wayland clipboard"
 focusmain
 keys ctrl+v
 expect "1234,56 " "Ctrl+V of «1.234,56 €»"
