@@ -2,6 +2,7 @@
 
 #include "kalvexversion.h"
 #include "widgets/contrast.h"
+#include "widgets/dialogcaption.h"
 #include "widgets/placement.h"
 #include "widgets/systemfont.h"
 
@@ -134,6 +135,8 @@ void Tfabout::setVisible(bool visible)
         activebefore_ = QApplication::activeWindow();
     if (visible && !placed_) {
         placed_ = true;
+        if (DialogCaption::framedbyqt(parentWidget()))
+            framewithcaption();
         create();
         // A dialog frame shows no icon; the program's icon stays on the
         // main window, whose task it is.
@@ -162,6 +165,20 @@ void Tfabout::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
         drawlogo();
+}
+
+// Qt's own frame would offer to minimise and maximise the box: it goes
+// without, under a title bar of its own above the same client area.
+void Tfabout::framewithcaption()
+{
+    // Before the window exists, so that Qt never frames it.
+    overrideWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    const int height = 24;
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        child->move(child->pos() + QPoint(0, height));
+    auto *caption = new DialogCaption(this);
+    caption->setGeometry(0, 0, width(), height);
+    setFixedSize(size() + QSize(0, height));
 }
 
 void Tfabout::keyPressEvent(QKeyEvent *event)

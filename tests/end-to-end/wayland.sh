@@ -48,10 +48,10 @@ drawnactive() {
         -format '%[fx:minima.intensity]' info:)" = 0 ]
 }
 
-# focusmain: a click on the main window's title bar gives it the keyboard.
-# wl-copy and wl-paste each take the focus for a moment to reach the
-# clipboard (weston offers them no other way), and weston gives it back to
-# no one.
+# focusmain: waits until the main window has the keyboard again and is
+# drawn active, clicking its title bar while it has not. wl-copy and
+# wl-paste each take the focus for a moment to reach the clipboard (weston
+# offers them no other way).
 focusmain() {
     local left top right bottom
     for _ in $(seq 20); do
@@ -94,8 +94,19 @@ main=$(grep -B3 'set_title("Kalvex  EURO-DM' "$SCRATCH/protocol" | grep -o 'xdg_
 about=$(grep -B3 'set_title("About Kalvex")' "$SCRATCH/protocol" | grep -o 'xdg_toplevel@[0-9]*\.set_title' | grep -o 'xdg_toplevel@[0-9]*')
 grep -q "$about\.set_parent($main)" "$SCRATCH/protocol" ||
     fail "the about box ($about) is no child of the main window ($main): $(grep "$about" "$SCRATCH/protocol")"
+# Qt's own frame would give it minimise and maximise buttons: it stands
+# unframed, its title bar with the one close box its own, 272 wide.
+aboutview() {
+    timeout 5 weston-debug scene-graph 2>/dev/null |
+        grep -A1 "top-level window 'About Kalvex'" | sed -n 's/.*position: (\(-*[0-9]*\), \(-*[0-9]*\)) -> (\(-*[0-9]*\), \(-*[0-9]*\)).*/\1 \2 \3 \4/p'
+}
+poll 200 bash -c "$(declare -f aboutview); [ -n \"\$(aboutview)\" ]" || fail "weston shows no about box"
+read -r left top right bottom <<<"$(aboutview)"
+[ $((right - left)) = 272 ] && [ $((bottom - top)) -gt 356 ] ||
+    fail "the about box is $((right - left))x$((bottom - top)) on the screen, framed by Qt"
 keys Return
 poll 200 grep -q "$about\.destroy" "$SCRATCH/protocol" || fail "Enter did not close the about box"
+
 focusmain
 keys alt+x
 finish
