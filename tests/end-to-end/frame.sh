@@ -57,6 +57,8 @@ for other in "500 400" "200 150"; do
     ! poll 20 bash -c '! xdotool getwindowgeometry "$1" | grep -q "Geometry: $2x$3\$"' _ "$WINDOW" "$width" "$height" ||
         fail "asked for $other, the window became $(size)"
 done
+xdotool windowactivate --sync "$WINDOW"
+expect "0 " "after the size was refused"
 click 7 + 5 =
 expect "12 " "7 + 5 = after the size was refused"
 
