@@ -39,8 +39,8 @@ void ScaleTest::glyphpixelsareevenblocks_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("picture");
-    QTest::newRow("square root") << "btnsquareroot" << ":/glyphs/squareroot.xpm";
-    QTest::newRow("backspace") << "backspace" << ":/glyphs/backspace.xpm";
+    QTest::newRow("square root") << "btnsquareroot" << KALVEX_GLYPHS "/squareroot.xpm";
+    QTest::newRow("backspace") << "backspace" << KALVEX_GLYPHS "/backspace.xpm";
 }
 
 void ScaleTest::glyphpixelsareevenblocks()
