@@ -29,6 +29,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     qputenv("QT_IM_MODULE", "none");
     KalvexApplication application(qtargc, argv);
+    displayopened();
     translations.install();
 
     TFkalvex Fkalvex(decimalsep);
