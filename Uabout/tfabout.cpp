@@ -76,7 +76,7 @@ Tfabout::Tfabout(QWidget *parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint)
 {
-    setWindowTitle(QStringLiteral("About Kalvex"));
+    setWindowTitle(tr("About Kalvex"));
     setFixedSize(272, 356);
     setFont(systemfont(11, false));
 
@@ -90,9 +90,9 @@ Tfabout::Tfabout(QWidget *parent)
     company->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     company->setGeometry(34, 16, 192, 64);
     drawlogo();
-    company->setAccessibleName(QStringLiteral("Kalvex logo"));
+    company->setAccessibleName(tr("Kalvex logo"));
     company->setAccessibleDescription(
-        QStringLiteral("A pocket calculator showing a euro sign, beside the words KALVEX and EURO-DM"));
+        tr("A pocket calculator showing a euro sign, beside the words KALVEX and EURO-DM"));
 
     prognameversion = textlabel(Panel1, 102);
     prognameversion->setFont(systemfont(13, true));
@@ -103,11 +103,11 @@ Tfabout::Tfabout(QWidget *parent)
     L4 = textlabel(Panel1, 230);
     L5 = textlabel(Panel1, 255);
 
-    Okbtn = new QPushButton(QStringLiteral("OK"), this);
+    Okbtn = new QPushButton(tr("OK"), this);
     Okbtn->setGeometry(101, 322, 70, 24);
-    Okbtn->setAccessibleName(QStringLiteral("OK"));
+    Okbtn->setAccessibleName(Okbtn->text());
     Okbtn->setDefault(true);
-    Okbtn->setAccessibleDescription(QStringLiteral("Closes the about box"));
+    Okbtn->setAccessibleDescription(tr("Closes the about box"));
     connect(Okbtn, &QPushButton::clicked, this, &Tfabout::OkbtnClick);
 
     l6 = textlabel(Panel1, 280);
@@ -120,14 +120,14 @@ Tfabout::Tfabout(QWidget *parent)
 
 void Tfabout::FormCreate()
 {
-    settext(prognameversion, QStringLiteral("Kalvex Version ") + QLatin1String(kalvexversion));
-    settext(l0, QStringLiteral("Copyright \u00A9 2001 The Kalvex Authors"));
-    settext(l1, QStringLiteral("Kalvex is free software under the MIT License."));
-    settext(L2, QStringLiteral("Homepage: https://www.example.org/kalvex"));
-    settext(L3, QStringLiteral("Homepage: https://kalvex.example.org"));
-    settext(L4, QStringLiteral("E-mail: kalvex@example.org"));
-    settext(L5, QStringLiteral("E-mail: help@kalvex.example.org"));
-    settext(l6, QStringLiteral("Need a program written? We take on work."));
+    settext(prognameversion, tr("Kalvex Version %1").arg(QLatin1String(kalvexversion)));
+    settext(l0, tr("Copyright \u00A9 2001 The Kalvex Authors"));
+    settext(l1, tr("Kalvex is free software under the MIT License."));
+    settext(L2, tr("Homepage: %1").arg(QStringLiteral("https://www.example.org/kalvex")));
+    settext(L3, tr("Homepage: %1").arg(QStringLiteral("https://kalvex.example.org")));
+    settext(L4, tr("E-mail: %1").arg(QStringLiteral("kalvex@example.org")));
+    settext(L5, tr("E-mail: %1").arg(QStringLiteral("help@kalvex.example.org")));
+    settext(l6, tr("Need a program written? We take on work."));
 }
 
 void Tfabout::OkbtnClick()

@@ -69,7 +69,7 @@ bool KalvexApplication::notify(QObject *receiver, QEvent *event)
     } catch (const std::exception &failure) {
         reportfailure(QString::fromUtf8(failure.what()));
     } catch (...) {
-        reportfailure(QStringLiteral("Unbekannter Fehler"));
+        reportfailure(tr("Unbekannter Fehler"));
     }
     return false;
 }

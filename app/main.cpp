@@ -2,6 +2,7 @@
 #include "displayfailure.h"
 #include "app/afterfirstpaint.h"
 #include "app/kalvexapplication.h"
+#include "app/language.h"
 #include "Uabout/tfabout.h"
 #include "numtext/numtext.h"
 #include "ukalvex/tfkalvex.h"
@@ -11,7 +12,9 @@
 
 int main(int argc, char *argv[])
 {
-    if (const std::optional<int> exitcode = readcommandline(argc, argv))
+    // The user's language, for the command line's texts as well.
+    Translations translations;
+    if (const std::optional<int> exitcode = readcommandline(argc, argv, translations.program()))
         return *exitcode;
     numtext::setfpumode();
     const char decimalsep = numtext::loaddecimalsep();
@@ -27,6 +30,7 @@ int main(int argc, char *argv[])
     qputenv("QT_IM_MODULE", "none");
     KalvexApplication application(qtargc, argv);
     displayopened();
+    translations.install();
 
     TFkalvex Fkalvex(decimalsep);
     QObject::connect(&Fkalvex, &TFkalvex::handlerfailed, &application,

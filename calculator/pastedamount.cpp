@@ -20,6 +20,10 @@ constexpr std::array<std::string_view, 3> currencymarks = {
     "DM",
 };
 constexpr std::string_view rightquote = "\xE2\x80\x99"; // the typographic apostrophe
+constexpr std::array<std::string_view, 2> dashes = {
+    "-",
+    "\xE2\x80\x93", // en dash
+};
 
 bool isdecimaldigit(char ch)
 {
@@ -120,6 +124,17 @@ std::size_t groupingmark(std::string_view text, char decimalsep)
     return leadingblank(text);
 }
 
+// Whether the text is one or two dashes of one kind: what price lists and
+// contracts write in place of the cents of a whole amount ("1.000,-").
+bool iscentsdash(std::string_view text)
+{
+    for (const std::string_view dash : dashes)
+        if (text == dash || (text.size() == 2 * dash.size() && text.starts_with(dash) &&
+                             text.ends_with(dash)))
+            return true;
+    return false;
+}
+
 // Moves the digits at the start of the text into the amount; returns how many.
 std::size_t takedigits(std::string_view &text, std::string &amount)
 {
@@ -168,9 +183,13 @@ std::optional<std::string> pastedamount(std::string_view text, char decimalsep)
     }
 
     if (!text.empty() && text.front() == decimalsep) {
-        amount += decimalsep;
         text.remove_prefix(1);
-        digits += takedigits(text, amount);
+        if (iscentsdash(text)) {
+            text = {};
+        } else {
+            amount += decimalsep;
+            digits += takedigits(text, amount);
+        }
     }
 
     if (!text.empty() || digits == 0 || amount.size() > entrylength)

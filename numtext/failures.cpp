@@ -16,7 +16,7 @@ static std::string convertmessage(std::string_view text)
     return message;
 }
 
-EConvertError::EConvertError(std::string_view text) : Exception(convertmessage(text)) {}
+EConvertError::EConvertError(std::string_view text) : Exception(convertmessage(text)), text_(text) {}
 
 EInvalidOp::EInvalidOp() : EMathError("Fehler bei Fließkommaoperation") {}
 

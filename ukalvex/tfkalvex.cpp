@@ -1,7 +1,9 @@
 #include "ukalvex/tfkalvex.h"
 
+#include "ukalvex/failuretext.h"
 #include "ukalvex/keypad.h"
 
+#include "help/helpwindow.h"
 #include "numtext/numtext.h"
 #include "widgets/bevelpanel.h"
 #include "widgets/blankmenuentry.h"
@@ -33,7 +35,7 @@ template <typename Handler> void guarded(TFkalvex &window, Handler &&handler)
     try {
         handler();
     } catch (const numtext::Exception &failure) {
-        emit window.handlerfailed(QString::fromStdString(failure.message()));
+        emit window.handlerfailed(failuretext(failure));
     }
 }
 
@@ -54,13 +56,27 @@ QFont formfont(int pixelheight, bool bold)
     return font;
 }
 
+QString keypadtext(const char *text)
+{
+    return QCoreApplication::translate("Keypad", text);
+}
+
+// Alt+X and Alt+A choose Exit and About in every language, beside the
+// mnemonic that a translated caption gives them.
+void keepmnemonic(QAction *entry, Qt::Key letter)
+{
+    const QKeySequence alt(Qt::ALT | letter);
+    if (QKeySequence::mnemonic(entry->text()) != alt)
+        entry->setShortcut(alt);
+}
+
 } // namespace
 
 TFkalvex::TFkalvex(char decimalsep, QWidget *parent)
     : QMainWindow(parent), calculator_(this, decimalsep)
 {
     setObjectName(QStringLiteral("Fkalvex"));
-    setWindowTitle(QStringLiteral("Kalvex  EURO-DM    freeware"));
+    setWindowTitle(tr("Kalvex  EURO-DM    freeware"));
     setFont(formfont(13, false));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -73,7 +89,7 @@ TFkalvex::TFkalvex(char decimalsep, QWidget *parent)
 
     display1 = new BevelPanel(client);
     display1->setObjectName(QStringLiteral("display1"));
-    display1->setAccessibleDescription(QStringLiteral("display"));
+    display1->setAccessibleDescription(tr("display"));
     display1->setFixedHeight(displayheight);
     display1->setbevelouter(BevelPanel::Bevel::bvLowered);
     display1->setbevelinner(BevelPanel::Bevel::bvLowered);
@@ -91,7 +107,7 @@ TFkalvex::TFkalvex(char decimalsep, QWidget *parent)
 
     Panel2 = new BevelPanel(client);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setAccessibleName(QStringLiteral("key pad"));
+    Panel2->setAccessibleName(tr("key pad"));
     Panel2->setbevelouter(BevelPanel::Bevel::bvRaised);
     Panel2->setbevelinner(BevelPanel::Bevel::bvRaised);
     Panel2->setbevelwidth(3);
@@ -131,8 +147,8 @@ void TFkalvex::buildkeypad()
             button->setFont(formfont(def.bluebold, true));
             button->setfontcolour(clBlue);
         }
-        button->sethint(QString::fromLatin1(def.hint));
-        button->setAccessibleName(QString::fromLatin1(def.spokenname));
+        button->sethint(keypadtext(def.hint));
+        button->setAccessibleName(keypadtext(def.spokenname));
         connect(button, &SpeedButton::clicked, this, [this, key = def.key] {
             guarded(*this, [this, key] { input(key); });
         });
@@ -164,11 +180,11 @@ void TFkalvex::buildmenu()
     MainMenu1->setStyle(style);
     setMenuBar(MainMenu1);
 
-    Exit1 = MainMenu1->addAction(QStringLiteral("E&xit"));
+    Exit1 = MainMenu1->addAction(tr("E&xit"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
     for (int place = 2; place <= 3; ++place)
         addblankentry(MainMenu1);
-    Copy1 = MainMenu1->addAction(QStringLiteral("Copy"));
+    Copy1 = MainMenu1->addAction(tr("Copy"));
     Copy1->setObjectName(QStringLiteral("Copy1"));
     Copy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     Copy1->setShortcutContext(Qt::WindowShortcut);
@@ -180,8 +196,16 @@ void TFkalvex::buildmenu()
     addAction(Paste1);
     for (int place = 5; place <= 20; ++place)
         addblankentry(MainMenu1);
-    About1 = MainMenu1->addAction(QStringLiteral("&About"));
+    About1 = MainMenu1->addAction(tr("&About"));
     About1->setObjectName(QStringLiteral("About1"));
+    keepmnemonic(Exit1, Qt::Key_X);
+    keepmnemonic(About1, Qt::Key_A);
+    // Help has its key but no entry in the bar.
+    Help1 = new QAction(this);
+    Help1->setObjectName(QStringLiteral("Help1"));
+    Help1->setShortcut(QKeySequence(Qt::Key_F1));
+    Help1->setShortcutContext(Qt::WindowShortcut);
+    addAction(Help1);
 
     connect(Exit1, &QAction::triggered, this, &TFkalvex::Exit1Click);
     connect(Copy1, &QAction::triggered, this, &TFkalvex::Copy1Click);
@@ -190,6 +214,7 @@ void TFkalvex::buildmenu()
     // a screen reader that pressed About through its Action interface gets
     // its answer at once, not when the box closes.
     connect(About1, &QAction::triggered, this, &TFkalvex::About1Click, Qt::QueuedConnection);
+    connect(Help1, &QAction::triggered, this, &TFkalvex::Help1Click);
 }
 
 void TFkalvex::setaboutbox(QDialog *box)
@@ -290,6 +315,15 @@ void TFkalvex::About1Click()
 {
     if (aboutbox_)
         aboutbox_->exec();
+}
+
+void TFkalvex::Help1Click()
+{
+    if (!help_)
+        help_ = new HelpWindow(calculator_.decimalsep(), this);
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
 }
 
 void TFkalvex::showEvent(QShowEvent *event)

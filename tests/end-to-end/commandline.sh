@@ -15,6 +15,8 @@ program=$(realpath "$1")
 version=$2
 qtplugins=$3
 unset QT_QPA_PLATFORM QT_QPA_PLATFORM_PLUGIN_PATH QT_PLUGIN_PATH XDG_SESSION_TYPE
+# The texts pinned here are the program's own, which the C locale shows.
+export LC_ALL=C.UTF-8
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch"

@@ -31,7 +31,19 @@ import time
 # its key echo, not of what the calculator says.
 MODIFIERS = {"left shift", "right shift", "left control", "right control", "left alt",
              "right alt"}
-TITLE = "Kalvex  EURO-DM    freeware frame."
+# Each locale the program is heard under: its decimal separator, and in its
+# language the window's title, what the display is, the menu line and the
+# help's text.
+LOCALES = [
+    ("de_DE.UTF-8", ",", {"title": "Kalvex  EURO-DM    Freeware frame.",
+                          "display": "Anzeige",
+                          "menu": "Beenden Kopieren Über",
+                          "help": "Hilfe; die Pfeiltasten lesen sie Zeile für Zeile label."}),
+    ("en_US.UTF-8", ".", {"title": "Kalvex  EURO-DM    freeware frame.",
+                          "display": "display",
+                          "menu": "Exit Copy About",
+                          "help": "Help; the arrow keys read it line by line label."}),
+]
 SETTLE = 0.8  # seconds without speech after which a step has said everything
 
 
@@ -290,11 +302,11 @@ def steps(calculator, s):
     ]
 
 
-def session(processes, program, environment, places, speech, s):
+def session(processes, program, environment, places, speech, s, words):
     calculator = Calculator(processes, program, environment, places)
     xdotool("windowactivate", "--sync", calculator.window)
     transcript = []
-    heard = speech.wait([TITLE, "0.", "display."], "the window appeared")
+    heard = speech.wait([words["title"], "0.", f"{words['display']}."], "the window appeared")
     transcript.append(("start", heard))
     clipboard = None
     for what, act, expected in steps(calculator, s):
@@ -321,18 +333,27 @@ def session(processes, program, environment, places, speech, s):
     xdotool("key", "alt+a")
     speech.wait(["OK push button."], "the about box opened")
     xdotool("key", "Return")
-    heard = speech.wait([TITLE, "500.", "display."], "the about box closed")
+    heard = speech.wait([words["title"], "500.", f"{words['display']}."], "the about box closed")
     transcript.append(("about box closed", heard))
     # Where am I: the number and what shows it.
     xdotool("key", "KP_Enter")
-    heard = speech.wait(["500 display."], "where am I")
+    heard = speech.wait([f"500 {words['display']}."], "where am I")
     transcript.append(("where am I", heard))
     # Flat review of the menu line: its entries, no blank slot.
     xdotool("key", "Insert+KP_Home")
-    heard = speech.wait(["Exit Copy About"], "the flat review of the menu line")
+    heard = speech.wait([words["menu"]], "the flat review of the menu line")
     if any("separator" in said for said in heard):
         fail(f"the flat review of the menu line read {heard}")
     transcript.append(("flat review", heard))
+
+    # The help on F1: how to read it, then line by line; Escape closes it
+    # and the number is read again.
+    xdotool("windowactivate", "--sync", calculator.window)
+    for what, keys, expected in [("F1", "F1", [words["help"]]), ("down", "Down", ["0 … 9"]),
+                                 ("help closed", "Escape",
+                                  [words["title"], "500.", f"{words['display']}."])]:
+        xdotool("key", keys)
+        transcript.append((what, speech.wait(expected, f"after {what} in the help")))
 
     xdotool("windowactivate", "--sync", calculator.window)
     xdotool("key", "alt+x")
@@ -393,10 +414,10 @@ def run(processes, program, scratch):
                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     speech.wait(["Screen reader on."], "Orca did not start", seconds=60)
 
-    for locale, separator in [("de_DE.UTF-8", ","), ("en_US.UTF-8", ".")]:
+    for locale, separator, words in LOCALES:
         print(f"What Orca says, under {locale}:")
         user = dict(environment, LOCPATH=locales, LC_ALL=locale, QT_QPA_PLATFORM="xcb")
-        for what, heard in session(processes, program, user, places, speech, separator):
+        for what, heard in session(processes, program, user, places, speech, separator, words):
             print(f"  {what:<18} {' | '.join(heard) or '(nothing)'}")
 
     with open(spoken, encoding="utf-8", errors="replace") as said:

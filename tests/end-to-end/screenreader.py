@@ -187,11 +187,13 @@ def main():
                 kalvex.wait()
 
 
-def run(kalvex):
+def started(kalvex):
+    """The started program on the accessibility bus, once it shows its main
+    window there, and that window's X window, which is given the keyboard."""
     desktop = pyatspi.Registry.getDesktop(0)
     app = None
 
-    def started():
+    def appeared():
         nonlocal app
         if kalvex.poll() is not None:
             fail(f"the program ended at start with status {kalvex.returncode}")
@@ -200,14 +202,31 @@ def run(kalvex):
                 app = candidate
         return app is not None and app.childCount > 0
 
-    poll(started, "the program did not appear on the accessibility bus")
+    poll(appeared, "the program did not appear on the accessibility bus")
     # Every read goes to the program, never to this client's cache, which
     # the events under test would keep up to date.
     app.set_cache_mask(Atspi.Cache.NONE)
-    frame = find(app, pyatspi.ROLE_FRAME)
     window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "kalvex"],
                             capture_output=True, text=True, timeout=30).stdout.split()[0]
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    return app, window
+
+
+def exitwithaltx(kalvex, window):
+    """Alt+X in the main window ends the program with status 0."""
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+x"], check=True)
+    try:
+        status = kalvex.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        fail("Alt+X did not end the program")
+    if status != 0:
+        fail(f"the program ended with status {status}")
+
+
+def run(kalvex):
+    app, window = started(kalvex)
+    frame = find(app, pyatspi.ROLE_FRAME)
 
     display = Display(find(frame, pyatspi.ROLE_ANIMATION, description="display"))
     if display.node.name != "0" or shown(display.node) != "0":
@@ -258,14 +277,7 @@ def run(kalvex):
     check_menu(bar)
     check_about_box(app, find(bar, pyatspi.ROLE_MENU_ITEM, name="About"))
 
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
-    subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+x"], check=True)
-    try:
-        status = kalvex.wait(timeout=20)
-    except subprocess.TimeoutExpired:
-        fail("Alt+X did not end the program")
-    if status != 0:
-        fail(f"the program ended with status {status}")
+    exitwithaltx(kalvex, window)
     pump()
     if display.heard:
         fail(f"the display sent {display.heard} after its last change")

@@ -86,21 +86,24 @@ focusmain
 keys ctrl+v
 expect "1234,56 " "Ctrl+V of «1.234,56 €»"
 
-# About: a toplevel whose parent is the main window's.
+# About: a toplevel whose parent is the main window's, titled in the
+# locale's language.
+abouttitle="Über Kalvex"
 focusmain
 keys alt+a
-poll 200 grep -q 'set_title("About Kalvex")' "$SCRATCH/protocol" || fail "Alt+A opened no about box"
+poll 200 grep -q "set_title(\"$abouttitle\")" "$SCRATCH/protocol" || fail "Alt+A opened no about box"
 main=$(grep -B3 'set_title("Kalvex  EURO-DM' "$SCRATCH/protocol" | grep -o 'xdg_toplevel@[0-9]*' | tail -n 1)
-about=$(grep -B3 'set_title("About Kalvex")' "$SCRATCH/protocol" | grep -o 'xdg_toplevel@[0-9]*\.set_title' | grep -o 'xdg_toplevel@[0-9]*')
+about=$(grep -B3 "set_title(\"$abouttitle\")" "$SCRATCH/protocol" | grep -o 'xdg_toplevel@[0-9]*\.set_title' | grep -o 'xdg_toplevel@[0-9]*')
 grep -q "$about\.set_parent($main)" "$SCRATCH/protocol" ||
     fail "the about box ($about) is no child of the main window ($main): $(grep "$about" "$SCRATCH/protocol")"
 # Qt's own frame would give it minimise and maximise buttons: it stands
 # unframed, its title bar with the one close box its own, 272 wide.
 aboutview() {
     timeout 5 weston-debug scene-graph 2>/dev/null |
-        grep -A1 "top-level window 'About Kalvex'" | sed -n 's/.*position: (\(-*[0-9]*\), \(-*[0-9]*\)) -> (\(-*[0-9]*\), \(-*[0-9]*\)).*/\1 \2 \3 \4/p'
+        grep -A1 "top-level window '$abouttitle'" | sed -n 's/.*position: (\(-*[0-9]*\), \(-*[0-9]*\)) -> (\(-*[0-9]*\), \(-*[0-9]*\)).*/\1 \2 \3 \4/p'
 }
-poll 200 bash -c "$(declare -f aboutview); [ -n \"\$(aboutview)\" ]" || fail "weston shows no about box"
+poll 200 bash -c "abouttitle='$abouttitle'; $(declare -f aboutview); [ -n \"\$(aboutview)\" ]" ||
+    fail "weston shows no about box"
 read -r left top right bottom <<<"$(aboutview)"
 [ $((right - left)) = 272 ] && [ $((bottom - top)) -gt 356 ] ||
     fail "the about box is $((right - left))x$((bottom - top)) on the screen, framed by Qt"

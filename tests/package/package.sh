@@ -28,7 +28,7 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-pl
     fonts-liberation2 fonts-dejavu-core; do
     [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
-[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
+[ "$(field Recommends)" = "qt6-wayland, qt6-translations-l10n" ] || fail "Recommends: $(field Recommends)"
 [ "$(field Description | wc -l)" -gt 3 ] || fail "no extended description: $(field Description)"
 # The description reads as written, with nothing of CMake's list syntax.
 ! field Description | grep -q ';' || fail "the description holds a «;»: $(field Description)"
@@ -41,7 +41,8 @@ root=$SCRATCH/root
 dpkg-deb --extract "$deb" "$root"
 program=$root/usr/bin/kalvex
 for file in usr/share/doc/kalvex/copyright usr/share/doc/kalvex/changelog.Debian.gz \
-    usr/share/man/man1/kalvex.1.gz usr/share/applications/org.example.kalvex.desktop \
+    usr/share/man/man1/kalvex.1.gz usr/share/man/de/man1/kalvex.1.gz \
+    usr/share/applications/org.example.kalvex.desktop \
     usr/share/metainfo/org.example.kalvex.metainfo.xml; do
     [ -f "$root/$file" ] || fail "the package holds no $file"
 done
@@ -50,7 +51,7 @@ grep -qx 'License: MIT' "$root/usr/share/doc/kalvex/copyright" || fail "the copy
 ! grep -q '\.symtab' <<<"$(readelf --sections --wide "$program")" || fail "the program is not stripped"
 
 [ "$("$program" --version)" = "kalvex $version" ] || fail "--version prints «$("$program" --version)»"
-"$program" --help | grep -q '^Usage: kalvex' || fail "--help prints no usage"
+LC_ALL=C.UTF-8 "$program" --help | grep -q '^Usage: kalvex' || fail "--help prints no usage"
 
 start "$program" LC_ALL=C.UTF-8
 expect "0 " "Copy right after start of the packaged program"

@@ -1,3 +1,4 @@
+#include "selfclosingbox.h"
 #include "ukalvex/tfkalvex.h"
 #include "widgets/bevelpanel.h"
 #include "widgets/hintdisplay.h"
@@ -69,20 +70,6 @@ void type(QWidget *window, const QString &keys)
         }
     }
 }
-
-// An about box that closes itself as soon as it is up.
-class SelfClosingBox : public QDialog {
-public:
-    int shown = 0;
-
-protected:
-    void showEvent(QShowEvent *event) override
-    {
-        QDialog::showEvent(event);
-        ++shown;
-        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
-    }
-};
 
 } // namespace
 

@@ -16,11 +16,15 @@ namespace ukalvex {
 // - then an optional "-" or "+";
 // - digits with at most one decimal separator. Before the separator the
 //   digits may be grouped by threes with one kind of mark: the other of "."
-//   and ",", a blank of either kind above, or an apostrophe ("'" or "’").
+//   and ",", a blank of either kind above, or an apostrophe ("'" or "’");
+//   In place of the digits after the separator, one or two hyphens or en
+//   dashes of one kind mark a whole amount, as price lists and contracts
+//   write one: "1.000,- DM", "DM 1.000,--", "1.000,– €".
 // Returns the amount as it would have been typed: the sign if "-", the
-// digits without grouping, the separator. At most 14 characters, the
-// entry's limit, and always a text that parsenumber reads. Anything else,
-// an exponent or a second number included, gives no amount.
+// digits without grouping, the separator, which a whole amount written
+// with a dash does not get. At most 14 characters, the entry's limit, and
+// always a text that parsenumber reads. Anything else, an exponent or a
+// second number included, gives no amount.
 std::optional<std::string> pastedamount(std::string_view text, char decimalsep);
 
 } // namespace ukalvex

@@ -34,7 +34,9 @@ using Image = std::array<std::uint8_t, 10>;
 Extended fromimage(const Image &bytes);
 Image toimage(Extended value);
 
-// Failures. Every message is UTF-8 German text, shown to the user as it is.
+// Failures. Every message is UTF-8 German text. The windows show it in the
+// user's language: they tell the failures apart by their class, and a
+// conversion failure by the text it quotes.
 class Exception : public std::exception {
 public:
     explicit Exception(std::string message);
@@ -49,6 +51,10 @@ private:
 class EConvertError : public Exception {
 public:
     explicit EConvertError(std::string_view text);
+    const std::string &text() const noexcept { return text_; }
+
+private:
+    std::string text_;
 };
 
 class EMathError : public Exception {

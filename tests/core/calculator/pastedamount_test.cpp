@@ -15,6 +15,7 @@ namespace {
 #define NBSP "\xC2\xA0"
 #define NNBSP "\xE2\x80\xAF"
 #define EURO "\xE2\x82\xAC"
+#define ENDASH "\xE2\x80\x93"
 
 struct Row {
     const char *name;
@@ -90,6 +91,29 @@ const std::vector<Row> rows = {
     {"ApostropheAndPeriodMixed", "1'234.567,5", ',', refused},
     {"NoBreakAndNarrowMixed", "1" NBSP "234" NNBSP "567", ',', refused},
     {"SeparatorAsGroupingMark", "1,234,567", ',', refused},
+
+    // A whole amount with a dash for the cents
+    {"PriceList", "1.000,- DM", ',', "1000"},
+    {"ContractTwoDashes", "DM 1.000,--", ',', "1000"},
+    {"EnDashAndEuroSign", "1.000," ENDASH " " EURO, ',', "1000"},
+    {"TwoEnDashes", "1.000," ENDASH ENDASH, ',', "1000"},
+    {"DashUngrouped", "250,-", ',', "250"},
+    {"DashNegative", "-1.000,-", ',', "-1000"},
+    {"DashMarkWithoutBlank", "1.000,-DM", ',', "1000"},
+    {"DashUnderPeriod", "1,000.- DM", '.', "1000"},
+    {"EnDashUnderPeriod", EURO "1,000." ENDASH, '.', "1000"},
+    {"DashAfterGroupingMarkUnderComma", "1.000.-", ',', refused},
+    {"DashAfterGroupingMarkUnderPeriod", "1,000,-", '.', refused},
+    {"DashWithoutSeparator", "1000-", ',', refused},
+    {"ThreeDashes", "1.000,---", ',', refused},
+    {"HyphenAndEnDashMixed", "1.000,-" ENDASH, ',', refused},
+    {"EmDash", "1.000,\xE2\x80\x94", ',', refused},
+    {"DashAfterCents", "1.000,50-", ',', refused},
+    {"DigitsAfterDash", "1.000,-5", ',', refused},
+    {"DashWithoutDigits", ",-", ',', refused},
+    {"BlankBeforeDash", "1.000, -", ',', refused},
+    {"FifteenDigitsWithDash", "123.456.789.012.345,-", ',', refused},
+    {"FourteenDigitsWithDash", "12.345.678.901.234,-", ',', "12345678901234"},
 
     // The entry's limit of 14, counted without marks, currency and "+"
     {"FourteenDigits", "12345678901234", ',', "12345678901234"},

@@ -20,7 +20,9 @@ struct KeyDef {
     int width;
     const char *caption; // empty for the two glyph buttons
     int bluebold;        // the height of its own blue bold font; 0 for the form font
-    const char *hint;    // empty for none
+    // Both in English, translated in the context "Keypad" when the button
+    // is made.
+    const char *hint; // empty for none
     const char *spokenname;
 };
 

@@ -9,6 +9,7 @@
 
 class BevelPanel;
 class ClipboardReader;
+class HelpWindow;
 class HintDisplay;
 class QAction;
 class QDialog;
@@ -67,6 +68,8 @@ public:
     // Paste has keys but no entry in the bar.
     QAction *Paste1 = nullptr;
     QAction *About1 = nullptr;
+    // F1: the help window, which has no entry in the bar either.
+    QAction *Help1 = nullptr;
 
     HintDisplay *hints() const { return hints_; }
 
@@ -80,6 +83,7 @@ public:
     void Copy1Click();
     void Paste1Click();
     void About1Click();
+    void Help1Click();
 
 signals:
     // A handler ended with a failure it did not catch; the application
@@ -106,6 +110,7 @@ private:
     // Inputs given while a paste waits for the clipboard, in order.
     std::deque<std::function<void()>> held_;
     QDialog *aboutbox_ = nullptr;
+    HelpWindow *help_ = nullptr;
     QSize normalsize_;
     bool placed_ = false;
 };

@@ -1,0 +1,186 @@
+#include "help/helpwindow.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+// A key as the desktop names it, in the user's language ("Strg+C").
+QString keyname(QKeySequence key)
+{
+    return key.toString(QKeySequence::NativeText);
+}
+
+QString keynames(std::initializer_list<QKeySequence> keys)
+{
+    QStringList names;
+    for (const QKeySequence &key : keys)
+        names.append(keyname(key));
+    return names.join(QStringLiteral(", "));
+}
+
+// A menu entry's caption as the menu bar shows it, without its "&".
+QString menuentry(const char *caption)
+{
+    return QCoreApplication::translate("TFkalvex", caption).remove(QLatin1Char('&'));
+}
+
+// The keys that choose a menu entry: its translated mnemonic, and the
+// letter it has in every language.
+QString menukeys(const char *caption, Qt::Key letter)
+{
+    const QKeySequence always(Qt::ALT | letter);
+    const QKeySequence own = QKeySequence::mnemonic(QCoreApplication::translate("TFkalvex", caption));
+    if (own.isEmpty() || own == always)
+        return keyname(always);
+    return keynames({own, always});
+}
+
+// Examples are written with "," for decimals and "." between groups of
+// three; this writes them in the calculator's notation.
+QString innotation(QString example, char decimalsep)
+{
+    const QChar grouping = decimalsep == '.' ? QLatin1Char(',') : QLatin1Char('.');
+    for (QChar &ch : example) {
+        if (ch == QLatin1Char(','))
+            ch = QLatin1Char(decimalsep);
+        else if (ch == QLatin1Char('.'))
+            ch = grouping;
+    }
+    return example;
+}
+
+using Rows = std::initializer_list<std::pair<QString, QString>>;
+
+// Each key on a line of its own and what it does on the next, indented: a
+// screen reader reads them line by line, which it could not do in a table.
+QString list(const QString &heading, Rows rows)
+{
+    QString html = QStringLiteral("<h3>%1</h3><dl>").arg(heading.toHtmlEscaped());
+    for (const auto &[what, does] : rows)
+        html += QStringLiteral("<dt><b>%1</b></dt><dd>%2</dd>")
+                    .arg(what.toHtmlEscaped(), does.toHtmlEscaped());
+    return html + QStringLiteral("</dl>");
+}
+
+QString section(const QString &heading, std::initializer_list<QString> paragraphs)
+{
+    QString html = QStringLiteral("<h3>%1</h3>").arg(heading.toHtmlEscaped());
+    for (const QString &paragraph : paragraphs)
+        html += QStringLiteral("<p>%1</p>").arg(paragraph.toHtmlEscaped());
+    return html;
+}
+
+} // namespace
+
+HelpWindow::HelpWindow(char decimalsep, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("help"));
+    setWindowTitle(tr("Kalvex Help"));
+    resize(460, 520);
+
+    const QString separator{QLatin1Char(decimalsep)};
+    const QString keys = list(
+        tr("Keys"),
+        {
+            {QStringLiteral("0 \u2026 9"), tr("Type a digit")},
+            {QStringLiteral(", ."),
+             tr("Type the decimal separator, «%1»; either of the two keys types it").arg(separator)},
+            {QStringLiteral("+ - * /"), tr("Choose the operation; a pending one is worked out first")},
+            {keyname(Qt::Key_Enter) + QStringLiteral(", ="),
+             tr("Work out the result; pressed again, repeat the last operation")},
+            {QStringLiteral("%"), tr("Percent of the first operand")},
+            {QStringLiteral("@"), tr("Square root")},
+            {keyname(Qt::Key_Backspace), tr("Remove the last character typed")},
+            {keyname(Qt::Key_Delete), tr("Clear the entry, as CE does")},
+            {keyname(Qt::Key_Escape), tr("Clear everything but the memory, as CL does")},
+            {keyname(Qt::CTRL | Qt::Key_C), tr("Copy the display to the clipboard")},
+            {keynames({Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Insert}),
+             tr("Paste one amount from the clipboard (see below)")},
+            {keyname(Qt::Key_F1), tr("Show this help; in the help, F1 or Escape closes it")},
+            {keyname(Qt::CTRL | Qt::Key_T), tr("Show or hide the tape of past calculations")},
+            {menukeys("&About", Qt::Key_A), tr("Show the about box")},
+            {menukeys("E&xit", Qt::Key_X), tr("End Kalvex")},
+        });
+    const QString mouse = list(
+        tr("Mouse"),
+        {
+            {tr("Click on a key"),
+             tr("Presses it; only the left button counts, and letting go off the key presses nothing")},
+            {QStringLiteral("MC  MR  MS  M+"),
+             tr("Clear the memory, recall it, store the display in it, add the display to it")},
+            {QStringLiteral("DM => EURO  EURO => DM"), tr("Convert the amount shown, to two decimals")},
+            {QStringLiteral("..x,xx  ..x"), tr("Round to two decimals, round to a whole number")},
+            {QStringLiteral("+/-"), tr("Change the sign")},
+            {tr("Resting on a key"), tr("Shows its hint, where it has one")},
+            {tr("Menu bar"), tr("%1 ends Kalvex, %2 copies the display, %3 shows the about box")
+                                 .arg(menuentry("E&xit"), menuentry("Copy"), menuentry("&About"))},
+        });
+    const QString paste = section(
+        tr("Paste"),
+        {
+            tr("Paste takes one amount from the clipboard, written as on a bank statement, a "
+               "spreadsheet or a price list: %1.")
+                .arg(innotation(QStringLiteral("\u00AB1.234,56 \u20AC\u00BB, \u00ABDM 500\u00BB, "
+                                               "\u00AB-12,30\u00BB, \u00AB1.000,- DM\u00BB"),
+                                decimalsep)),
+            tr("The digits may be grouped by threes; \u20AC, EUR or DM may stand at either end; a "
+               "dash in place of the cents (one or two, \u00AB-\u00BB or \u00AB\u2013\u00BB) makes a "
+               "whole amount. At most 14 characters. Any other text changes nothing, and Kalvex "
+               "beeps."),
+        });
+    const QString differs = section(
+        tr("Where Kalvex differs"),
+        {
+            tr("M+ keeps the exponent of a long sum whole and gives up digits at the end of the "
+               "mantissa instead, so the stored number keeps its size."),
+            tr("A 0 or the decimal separator typed after an operator, a result or a cleared display "
+               "starts the new number: 5 * 0 = shows 0, and 3 + %1 = shows %2.")
+                .arg(innotation(QStringLiteral(",5"), decimalsep),
+                     innotation(QStringLiteral("3,5"), decimalsep)),
+        });
+
+    auto *text = new QTextBrowser(this);
+    text->setObjectName(QStringLiteral("helptext"));
+    // Arrow keys move a caret through the text, so that a screen reader
+    // reads it line by line. Read-only, it reaches a screen reader as a
+    // label, of which Orca speaks the name alone: the name says how to read.
+    text->setAccessibleName(tr("Help; the arrow keys read it line by line"));
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text->setHtml(keys + mouse + paste + differs);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(text);
+    layout->addWidget(buttons);
+    text->setFocus();
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void HelpWindow::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    // The window system hands the keyboard to whatever lies under the
+    // pointer; the main window, which the help belongs to, gets it back.
+    if (QWidget *main = parentWidget(); main && main->isVisible())
+        main->activateWindow();
+}

@@ -1,0 +1,375 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: kalvex [--help | --version]
+A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
+
+  --help     print this help and exit
+  --version  print the version and exit
+</source>
+        <translation>Aufruf: kalvex [--help | --version]
+Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
+
+  --help     diese Hilfe zeigen und beenden
+  --version  die Version zeigen und beenden
+</translation>
+    </message>
+    <message>
+        <source>kalvex: cannot write to standard output
+</source>
+        <translation>kalvex: kann nicht auf die Standardausgabe schreiben
+</translation>
+    </message>
+    <message>
+        <source>kalvex: unknown option &apos;%1&apos;
+</source>
+        <translation>kalvex: unbekannte Option &apos;%1&apos;
+</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger Fließkommawert</source>
+        <translation>&apos;%1&apos; ist kein gültiger Fließkommawert</translation>
+    </message>
+    <message>
+        <source>Fehler bei Fließkommaoperation</source>
+        <translation>Fehler bei Fließkommaoperation</translation>
+    </message>
+    <message>
+        <source>Fließkommadivision durch Null</source>
+        <translation>Fließkommadivision durch Null</translation>
+    </message>
+    <message>
+        <source>Überlauf bei Fließkommaoperation</source>
+        <translation>Überlauf bei Fließkommaoperation</translation>
+    </message>
+    <message>
+        <source>Unterlauf bei Fließkommaoperation</source>
+        <translation>Unterlauf bei Fließkommaoperation</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Kalvex Help</source>
+        <translation>Kalvex-Hilfe</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Type a digit</source>
+        <translation>Eine Ziffer eingeben</translation>
+    </message>
+    <message>
+        <source>Choose the operation; a pending one is worked out first</source>
+        <translation>Die Rechenart wählen; eine offene Rechnung wird zuerst ausgerechnet</translation>
+    </message>
+    <message>
+        <source>Work out the result; pressed again, repeat the last operation</source>
+        <translation>Das Ergebnis ausrechnen; noch einmal gedrückt, die letzte Rechnung wiederholen</translation>
+    </message>
+    <message>
+        <source>Percent of the first operand</source>
+        <translation>Prozent des ersten Operanden</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <translation>Quadratwurzel</translation>
+    </message>
+    <message>
+        <source>Remove the last character typed</source>
+        <translation>Das zuletzt eingegebene Zeichen löschen</translation>
+    </message>
+    <message>
+        <source>Clear the entry, as CE does</source>
+        <translation>Die Eingabe löschen, wie CE</translation>
+    </message>
+    <message>
+        <source>Clear everything but the memory, as CL does</source>
+        <translation>Alles außer dem Speicher löschen, wie CL</translation>
+    </message>
+    <message>
+        <source>Copy the display to the clipboard</source>
+        <translation>Die Anzeige in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Paste one amount from the clipboard (see below)</source>
+        <translation>Einen Betrag aus der Zwischenablage einfügen (siehe unten)</translation>
+    </message>
+    <message>
+        <source>Show this help; in the help, F1 or Escape closes it</source>
+        <translation>Diese Hilfe zeigen; in der Hilfe schließt F1 oder Esc sie</translation>
+    </message>
+    <message>
+        <source>Show the about box</source>
+        <translation>Das Fenster „Über Kalvex“ zeigen</translation>
+    </message>
+    <message>
+        <source>End Kalvex</source>
+        <translation>Kalvex beenden</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Maus</translation>
+    </message>
+    <message>
+        <source>Click on a key</source>
+        <translation>Klick auf eine Taste</translation>
+    </message>
+    <message>
+        <source>Presses it; only the left button counts, and letting go off the key presses nothing</source>
+        <translation>Drückt sie; nur die linke Maustaste zählt, und außerhalb der Taste losgelassen drückt sie nichts</translation>
+    </message>
+    <message>
+        <source>Clear the memory, recall it, store the display in it, add the display to it</source>
+        <translation>Den Speicher löschen, abrufen, die Anzeige darin ablegen, die Anzeige zu ihm addieren</translation>
+    </message>
+    <message>
+        <source>Convert the amount shown, to two decimals</source>
+        <translation>Den angezeigten Betrag umrechnen, auf zwei Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>Round to two decimals, round to a whole number</source>
+        <translation>Auf zwei Nachkommastellen runden, auf eine ganze Zahl runden</translation>
+    </message>
+    <message>
+        <source>Change the sign</source>
+        <translation>Das Vorzeichen wechseln</translation>
+    </message>
+    <message>
+        <source>Resting on a key</source>
+        <translation>Zeiger ruht auf einer Taste</translation>
+    </message>
+    <message>
+        <source>Shows its hint, where it has one</source>
+        <translation>Zeigt ihren Hinweis, wo sie einen hat</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Menüleiste</translation>
+    </message>
+    <message>
+        <source>%1 ends Kalvex, %2 copies the display, %3 shows the about box</source>
+        <translation>%1 beendet Kalvex, %2 kopiert die Anzeige, %3 zeigt das Fenster „Über Kalvex“</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Paste takes one amount from the clipboard, written as on a bank statement, a spreadsheet or a price list: %1.</source>
+        <translation>Einfügen nimmt einen Betrag aus der Zwischenablage, geschrieben wie auf einem Kontoauszug, in einer Tabelle oder einer Preisliste: %1.</translation>
+    </message>
+    <message>
+        <source>The digits may be grouped by threes; €, EUR or DM may stand at either end; a dash in place of the cents (one or two, «-» or «–») makes a whole amount. At most 14 characters. Any other text changes nothing, and Kalvex beeps.</source>
+        <translation>Die Ziffern dürfen in Dreiergruppen stehen; €, EUR oder DM dürfen vorn oder hinten stehen; ein Strich statt der Cents (einer oder zwei, «-» oder «–») macht einen ganzen Betrag. Höchstens 14 Zeichen. Jeder andere Text ändert nichts, und Kalvex piept.</translation>
+    </message>
+    <message>
+        <source>Where Kalvex differs</source>
+        <translation>Wo Kalvex abweicht</translation>
+    </message>
+    <message>
+        <source>M+ keeps the exponent of a long sum whole and gives up digits at the end of the mantissa instead, so the stored number keeps its size.</source>
+        <translation>M+ behält den Exponenten einer langen Summe ganz und gibt stattdessen Ziffern am Ende der Mantisse auf, damit die gespeicherte Zahl ihre Größe behält.</translation>
+    </message>
+    <message>
+        <source>A 0 or the decimal separator typed after an operator, a result or a cleared display starts the new number: 5 * 0 = shows 0, and 3 + %1 = shows %2.</source>
+        <translation>Eine 0 oder das Dezimaltrennzeichen, eingegeben nach einer Rechenart, einem Ergebnis oder dem Löschen der Anzeige, beginnt die neue Zahl: 5 * 0 = zeigt 0, und 3 + %1 = zeigt %2.</translation>
+    </message>
+    <message>
+        <source>Type the decimal separator, «%1»; either of the two keys types it</source>
+        <translation>Das Dezimaltrennzeichen «%1» eingeben; jede der beiden Tasten gibt es ein</translation>
+    </message>
+    <message>
+        <source>Show or hide the tape of past calculations</source>
+        <translation>Den Rechenstreifen der bisherigen Rechnungen zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <source>Help; the arrow keys read it line by line</source>
+        <translation>Hilfe; die Pfeiltasten lesen sie Zeile für Zeile</translation>
+    </message>
+</context>
+<context>
+    <name>KalvexApplication</name>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>Keypad</name>
+    <message>
+        <source>clear memory</source>
+        <translation>Speicher löschen</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>geteilt durch</translation>
+    </message>
+    <message>
+        <source>key @</source>
+        <translation>Taste @</translation>
+    </message>
+    <message>
+        <source>square root</source>
+        <translation>Quadratwurzel</translation>
+    </message>
+    <message>
+        <source>DM to euro</source>
+        <translation>DM in Euro</translation>
+    </message>
+    <message>
+        <source>read memory</source>
+        <translation>Speicher lesen</translation>
+    </message>
+    <message>
+        <source>memory recall</source>
+        <translation>Speicher abrufen</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>euro to DM</source>
+        <translation>Euro in DM</translation>
+    </message>
+    <message>
+        <source>store in memory</source>
+        <translation>in Speicher ablegen</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>löschen</translation>
+    </message>
+    <message>
+        <source>backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>add to memory</source>
+        <translation>zum Speicher addieren</translation>
+    </message>
+    <message>
+        <source>decimal separator</source>
+        <translation>Dezimaltrennzeichen</translation>
+    </message>
+    <message>
+        <source>change sign</source>
+        <translation>Vorzeichen wechseln</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>clear entry</source>
+        <translation>Eingabe löschen</translation>
+    </message>
+    <message>
+        <source>round</source>
+        <translation>runden</translation>
+    </message>
+    <message>
+        <source>round to cents</source>
+        <translation>auf Cent runden</translation>
+    </message>
+    <message>
+        <source>round to whole number</source>
+        <translation>auf ganze Zahl runden</translation>
+    </message>
+</context>
+<context>
+    <name>TFkalvex</name>
+    <message>
+        <source>Kalvex  EURO-DM    freeware</source>
+        <translation>Kalvex  EURO-DM    Freeware</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>key pad</source>
+        <translation>Tastenfeld</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+</context>
+<context>
+    <name>Tfabout</name>
+    <message>
+        <source>About Kalvex</source>
+        <translation>Über Kalvex</translation>
+    </message>
+    <message>
+        <source>Kalvex logo</source>
+        <translation>Kalvex-Logo</translation>
+    </message>
+    <message>
+        <source>A pocket calculator showing a euro sign, beside the words KALVEX and EURO-DM</source>
+        <translation>Ein Taschenrechner mit einem Eurozeichen, neben den Wörtern KALVEX und EURO-DM</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Closes the about box</source>
+        <translation>Schließt das Fenster „Über Kalvex“</translation>
+    </message>
+    <message>
+        <source>Kalvex Version %1</source>
+        <translation>Kalvex Version %1</translation>
+    </message>
+    <message>
+        <source>Copyright © 2001 The Kalvex Authors</source>
+        <translation>Copyright © 2001 Die Kalvex-Autoren</translation>
+    </message>
+    <message>
+        <source>Kalvex is free software under the MIT License.</source>
+        <translation>Kalvex ist freie Software unter der MIT-Lizenz.</translation>
+    </message>
+    <message>
+        <source>Homepage: %1</source>
+        <translation>Homepage: %1</translation>
+    </message>
+    <message>
+        <source>E-mail: %1</source>
+        <translation>E-Mail: %1</translation>
+    </message>
+    <message>
+        <source>Need a program written? We take on work.</source>
+        <translation>Ein Programm gesucht? Wir schreiben es.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,375 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: kalvex [--help | --version]
+A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
+
+  --help     print this help and exit
+  --version  print the version and exit
+</source>
+        <translation>Usage: kalvex [--help | --version]
+A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
+
+  --help     print this help and exit
+  --version  print the version and exit
+</translation>
+    </message>
+    <message>
+        <source>kalvex: cannot write to standard output
+</source>
+        <translation>kalvex: cannot write to standard output
+</translation>
+    </message>
+    <message>
+        <source>kalvex: unknown option &apos;%1&apos;
+</source>
+        <translation>kalvex: unknown option &apos;%1&apos;
+</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger Fließkommawert</source>
+        <translation>&apos;%1&apos; is not a valid floating-point value</translation>
+    </message>
+    <message>
+        <source>Fehler bei Fließkommaoperation</source>
+        <translation>Invalid floating-point operation</translation>
+    </message>
+    <message>
+        <source>Fließkommadivision durch Null</source>
+        <translation>Floating-point division by zero</translation>
+    </message>
+    <message>
+        <source>Überlauf bei Fließkommaoperation</source>
+        <translation>Floating-point overflow</translation>
+    </message>
+    <message>
+        <source>Unterlauf bei Fließkommaoperation</source>
+        <translation>Floating-point underflow</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Kalvex Help</source>
+        <translation>Kalvex Help</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Type a digit</source>
+        <translation>Type a digit</translation>
+    </message>
+    <message>
+        <source>Choose the operation; a pending one is worked out first</source>
+        <translation>Choose the operation; a pending one is worked out first</translation>
+    </message>
+    <message>
+        <source>Work out the result; pressed again, repeat the last operation</source>
+        <translation>Work out the result; pressed again, repeat the last operation</translation>
+    </message>
+    <message>
+        <source>Percent of the first operand</source>
+        <translation>Percent of the first operand</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <translation>Square root</translation>
+    </message>
+    <message>
+        <source>Remove the last character typed</source>
+        <translation>Remove the last character typed</translation>
+    </message>
+    <message>
+        <source>Clear the entry, as CE does</source>
+        <translation>Clear the entry, as CE does</translation>
+    </message>
+    <message>
+        <source>Clear everything but the memory, as CL does</source>
+        <translation>Clear everything but the memory, as CL does</translation>
+    </message>
+    <message>
+        <source>Copy the display to the clipboard</source>
+        <translation>Copy the display to the clipboard</translation>
+    </message>
+    <message>
+        <source>Paste one amount from the clipboard (see below)</source>
+        <translation>Paste one amount from the clipboard (see below)</translation>
+    </message>
+    <message>
+        <source>Show this help; in the help, F1 or Escape closes it</source>
+        <translation>Show this help; in the help, F1 or Escape closes it</translation>
+    </message>
+    <message>
+        <source>Show the about box</source>
+        <translation>Show the about box</translation>
+    </message>
+    <message>
+        <source>End Kalvex</source>
+        <translation>End Kalvex</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Click on a key</source>
+        <translation>Click on a key</translation>
+    </message>
+    <message>
+        <source>Presses it; only the left button counts, and letting go off the key presses nothing</source>
+        <translation>Presses it; only the left button counts, and letting go off the key presses nothing</translation>
+    </message>
+    <message>
+        <source>Clear the memory, recall it, store the display in it, add the display to it</source>
+        <translation>Clear the memory, recall it, store the display in it, add the display to it</translation>
+    </message>
+    <message>
+        <source>Convert the amount shown, to two decimals</source>
+        <translation>Convert the amount shown, to two decimals</translation>
+    </message>
+    <message>
+        <source>Round to two decimals, round to a whole number</source>
+        <translation>Round to two decimals, round to a whole number</translation>
+    </message>
+    <message>
+        <source>Change the sign</source>
+        <translation>Change the sign</translation>
+    </message>
+    <message>
+        <source>Resting on a key</source>
+        <translation>Resting on a key</translation>
+    </message>
+    <message>
+        <source>Shows its hint, where it has one</source>
+        <translation>Shows its hint, where it has one</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Menu bar</translation>
+    </message>
+    <message>
+        <source>%1 ends Kalvex, %2 copies the display, %3 shows the about box</source>
+        <translation>%1 ends Kalvex, %2 copies the display, %3 shows the about box</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Paste takes one amount from the clipboard, written as on a bank statement, a spreadsheet or a price list: %1.</source>
+        <translation>Paste takes one amount from the clipboard, written as on a bank statement, a spreadsheet or a price list: %1.</translation>
+    </message>
+    <message>
+        <source>The digits may be grouped by threes; €, EUR or DM may stand at either end; a dash in place of the cents (one or two, «-» or «–») makes a whole amount. At most 14 characters. Any other text changes nothing, and Kalvex beeps.</source>
+        <translation>The digits may be grouped by threes; €, EUR or DM may stand at either end; a dash in place of the cents (one or two, «-» or «–») makes a whole amount. At most 14 characters. Any other text changes nothing, and Kalvex beeps.</translation>
+    </message>
+    <message>
+        <source>Where Kalvex differs</source>
+        <translation>Where Kalvex differs</translation>
+    </message>
+    <message>
+        <source>M+ keeps the exponent of a long sum whole and gives up digits at the end of the mantissa instead, so the stored number keeps its size.</source>
+        <translation>M+ keeps the exponent of a long sum whole and gives up digits at the end of the mantissa instead, so the stored number keeps its size.</translation>
+    </message>
+    <message>
+        <source>A 0 or the decimal separator typed after an operator, a result or a cleared display starts the new number: 5 * 0 = shows 0, and 3 + %1 = shows %2.</source>
+        <translation>A 0 or the decimal separator typed after an operator, a result or a cleared display starts the new number: 5 * 0 = shows 0, and 3 + %1 = shows %2.</translation>
+    </message>
+    <message>
+        <source>Type the decimal separator, «%1»; either of the two keys types it</source>
+        <translation>Type the decimal separator, «%1»; either of the two keys types it</translation>
+    </message>
+    <message>
+        <source>Show or hide the tape of past calculations</source>
+        <translation>Show or hide the tape of past calculations</translation>
+    </message>
+    <message>
+        <source>Help; the arrow keys read it line by line</source>
+        <translation>Help; the arrow keys read it line by line</translation>
+    </message>
+</context>
+<context>
+    <name>KalvexApplication</name>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>Keypad</name>
+    <message>
+        <source>clear memory</source>
+        <translation>clear memory</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>divided by</translation>
+    </message>
+    <message>
+        <source>key @</source>
+        <translation>key @</translation>
+    </message>
+    <message>
+        <source>square root</source>
+        <translation>square root</translation>
+    </message>
+    <message>
+        <source>DM to euro</source>
+        <translation>DM to euro</translation>
+    </message>
+    <message>
+        <source>read memory</source>
+        <translation>read memory</translation>
+    </message>
+    <message>
+        <source>memory recall</source>
+        <translation>memory recall</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>times</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>percent</translation>
+    </message>
+    <message>
+        <source>euro to DM</source>
+        <translation>euro to DM</translation>
+    </message>
+    <message>
+        <source>store in memory</source>
+        <translation>store in memory</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>clear</translation>
+    </message>
+    <message>
+        <source>backspace</source>
+        <translation>backspace</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>equals</translation>
+    </message>
+    <message>
+        <source>add to memory</source>
+        <translation>add to memory</translation>
+    </message>
+    <message>
+        <source>decimal separator</source>
+        <translation>decimal separator</translation>
+    </message>
+    <message>
+        <source>change sign</source>
+        <translation>change sign</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>clear entry</source>
+        <translation>clear entry</translation>
+    </message>
+    <message>
+        <source>round</source>
+        <translation>round</translation>
+    </message>
+    <message>
+        <source>round to cents</source>
+        <translation>round to cents</translation>
+    </message>
+    <message>
+        <source>round to whole number</source>
+        <translation>round to whole number</translation>
+    </message>
+</context>
+<context>
+    <name>TFkalvex</name>
+    <message>
+        <source>Kalvex  EURO-DM    freeware</source>
+        <translation>Kalvex  EURO-DM    freeware</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <translation>display</translation>
+    </message>
+    <message>
+        <source>key pad</source>
+        <translation>key pad</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;About</translation>
+    </message>
+</context>
+<context>
+    <name>Tfabout</name>
+    <message>
+        <source>About Kalvex</source>
+        <translation>About Kalvex</translation>
+    </message>
+    <message>
+        <source>Kalvex logo</source>
+        <translation>Kalvex logo</translation>
+    </message>
+    <message>
+        <source>A pocket calculator showing a euro sign, beside the words KALVEX and EURO-DM</source>
+        <translation>A pocket calculator showing a euro sign, beside the words KALVEX and EURO-DM</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Closes the about box</source>
+        <translation>Closes the about box</translation>
+    </message>
+    <message>
+        <source>Kalvex Version %1</source>
+        <translation>Kalvex Version %1</translation>
+    </message>
+    <message>
+        <source>Copyright © 2001 The Kalvex Authors</source>
+        <translation>Copyright © 2001 The Kalvex Authors</translation>
+    </message>
+    <message>
+        <source>Kalvex is free software under the MIT License.</source>
+        <translation>Kalvex is free software under the MIT License.</translation>
+    </message>
+    <message>
+        <source>Homepage: %1</source>
+        <translation>Homepage: %1</translation>
+    </message>
+    <message>
+        <source>E-mail: %1</source>
+        <translation>E-mail: %1</translation>
+    </message>
+    <message>
+        <source>Need a program written? We take on work.</source>
+        <translation>Need a program written? We take on work.</translation>
+    </message>
+</context>
+</TS>
