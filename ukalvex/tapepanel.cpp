@@ -82,8 +82,8 @@ public:
 
 private:
     static constexpr int margin = 3;
-    // Room for the results of everyday amounts, so that they line up.
-    static constexpr int resultdigits = 12;
+    // Room for a result of fifteen digits, so that the results line up.
+    static constexpr int resultdigits = 15;
 };
 
 bool iscopy(QKeyEvent *event)

@@ -1,6 +1,8 @@
 #include "ukalvex/tfkalvex.h"
 
 #include "ukalvex/keypad.h"
+#include "ukalvex/tapecontrol.h"
+#include "ukalvex/tapepanel.h"
 
 #include "numtext/numtext.h"
 #include "widgets/bevelpanel.h"
@@ -15,6 +17,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
@@ -26,6 +29,9 @@ namespace {
 
 constexpr QSize clientsize(368, 262);
 constexpr int displayheight = 81;
+// The tape panel beside the calculator: room for a calculation of two long
+// amounts and a result of fifteen digits.
+constexpr int tapewidth = 320;
 
 // Runs one handler to its end. A failure the calculator leaves to the
 // application goes out as handlerfailed and never unwinds through Qt.
@@ -55,8 +61,14 @@ TFkalvex::TFkalvex(QWidget *parent) : QMainWindow(parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 
-    auto *client = new QWidget(this);
+    // The calculator's own client area, with the tape beside it when open.
+    auto *area = new QWidget(this);
+    auto *arealayout = new QHBoxLayout(area);
+    arealayout->setContentsMargins(0, 0, 0, 0);
+    arealayout->setSpacing(0);
+    auto *client = new QWidget(area);
     client->setObjectName(QStringLiteral("client"));
+    arealayout->addWidget(client);
     client->setMinimumSize(clientsize);
     auto *layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -83,7 +95,8 @@ TFkalvex::TFkalvex(QWidget *parent) : QMainWindow(parent)
     Panel2->setclientedge(true);
     Panel2->setcolour(SystemColour::clBtnShadow);
     layout->addWidget(Panel2, 1);
-    setCentralWidget(client);
+    setCentralWidget(area);
+    tape_ = new TapeControl(calculator_, this, TapeFile(TapeFile::defaultpath()));
 
     buildkeypad();
     buildmenu();
@@ -150,6 +163,11 @@ void TFkalvex::buildmenu()
                           QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
     Paste1->setShortcutContext(Qt::WindowShortcut);
     addAction(Paste1);
+    Tape1 = new QAction(this);
+    Tape1->setObjectName(QStringLiteral("Tape1"));
+    Tape1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    Tape1->setShortcutContext(Qt::WindowShortcut);
+    addAction(Tape1);
     for (int place = 5; place <= 20; ++place)
         addblankentry(MainMenu1);
     About1 = MainMenu1->addAction(QStringLiteral("&About"));
@@ -159,11 +177,22 @@ void TFkalvex::buildmenu()
     connect(Copy1, &QAction::triggered, this, &TFkalvex::Copy1Click);
     connect(Paste1, &QAction::triggered, this, &TFkalvex::Paste1Click);
     connect(About1, &QAction::triggered, this, &TFkalvex::About1Click);
+    connect(Tape1, &QAction::triggered, this, &TFkalvex::Tape1Click);
 }
 
 void TFkalvex::setaboutbox(QDialog *box)
 {
     aboutbox_ = box;
+}
+
+void TFkalvex::loadtape()
+{
+    tape_->load();
+}
+
+void TFkalvex::addtapeentry(const ukalvex::TapeEntry &entry)
+{
+    tape_->entryadded(entry);
 }
 
 void TFkalvex::setdisplaycaption(std::string_view caption)
@@ -236,6 +265,33 @@ void TFkalvex::About1Click()
 {
     if (aboutbox_)
         aboutbox_->exec();
+}
+
+// The window grows by the panel and shrinks back to its own size; the
+// calculator keeps its place at the left, so keys and clicks go on as
+// before.
+void TFkalvex::Tape1Click()
+{
+    TapePanel *panel = tape_->panel();
+    if (!panel) {
+        panel = tape_->panel(centralWidget());
+        panel->setFixedWidth(tapewidth);
+        centralWidget()->layout()->addWidget(panel);
+        connect(panel, &TapePanel::recallrequested, hints_, &HintDisplay::cancel);
+    }
+    const bool open = !panel->isVisible();
+    if (!open) {
+        if (panel->isAncestorOf(QApplication::focusWidget()))
+            setFocus();
+        tape_->closed();
+    }
+    panel->setVisible(open);
+    normalsize_.rwidth() += open ? tapewidth : -tapewidth;
+    setMinimumSize(normalsize_);
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        resize(normalsize_);
+    if (open)
+        panel->scrolltonewest();
 }
 
 void TFkalvex::showEvent(QShowEvent *event)

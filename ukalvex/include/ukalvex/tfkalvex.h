@@ -10,6 +10,7 @@ class QAction;
 class QDialog;
 class QMenuBar;
 class SpeedButton;
+class TapeControl;
 
 // The calculator's main window: the display panel, the key pad and the menu
 // bar. It keeps no calculator state; every button, menu entry and key calls
@@ -22,6 +23,11 @@ public:
 
     // The about box that the menu command About shows modally.
     void setaboutbox(QDialog *box);
+
+    // Reads the tape kept from earlier runs; until then the tape holds this
+    // run's entries alone and writes none.
+    void loadtape();
+    TapeControl *tape() const { return tape_; }
 
     // The controls, owned by the window.
     SpeedButton *btnplus = nullptr;
@@ -62,6 +68,8 @@ public:
     // Paste has keys but no entry in the bar.
     QAction *Paste1 = nullptr;
     QAction *About1 = nullptr;
+    // Opens and closes the tape; it has a key but no entry in the bar.
+    QAction *Tape1 = nullptr;
 
     HintDisplay *hints() const { return hints_; }
 
@@ -76,6 +84,7 @@ public:
     void Copy1Click();
     void Paste1Click();
     void About1Click();
+    void Tape1Click();
 
 signals:
     // A handler ended with a failure it did not catch; the application
@@ -90,12 +99,14 @@ protected:
 private:
     void setdisplaycaption(std::string_view caption) override;
     void setmemoryrecallenabled(bool enabled) override;
+    void addtapeentry(const ukalvex::TapeEntry &entry) override;
 
     void buildkeypad();
     void buildmenu();
     void keepnormalsize();
 
     ukalvex::Calculator calculator_{this};
+    TapeControl *tape_ = nullptr;
     HintDisplay *hints_ = nullptr;
     QDialog *aboutbox_ = nullptr;
     QSize normalsize_;
