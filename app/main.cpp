@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> exitcode = readcommandline(argc, argv))
         return *exitcode;
     numtext::setfpumode();
-    numtext::loaddecimalsep();
+    const char decimalsep = numtext::loaddecimalsep();
     // Qt sees the program's name alone, so that none of its own options
     // (platform, style, style sheet file, window title, layout direction)
     // can change the program.
@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     catchdisplayfailure();
     KalvexApplication application(qtargc, argv);
 
-    TFkalvex Fkalvex;
+    TFkalvex Fkalvex(decimalsep);
     QObject::connect(&Fkalvex, &TFkalvex::handlerfailed, &application,
                      &KalvexApplication::reportfailure);
     Fkalvex.show();

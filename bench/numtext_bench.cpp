@@ -19,6 +19,9 @@
 
 namespace {
 
+// The separator of the C library's texts.
+constexpr char point = '.';
+
 using numtext::Extended;
 
 // The same value for numtext, through its image: the x87's long double as it
@@ -50,7 +53,6 @@ int main(int argc, char **argv)
         return 1;
 
     numtext::setfpumode();
-    numtext::setdecimalsep('.');
 
     const std::vector<long double> values = calculatorvalues();
     std::vector<Extended> ourvalues;
@@ -61,7 +63,7 @@ int main(int argc, char **argv)
     std::vector<Extended> ourplainvalues;
     for (long double v : values) {
         ourvalues.push_back(ours(v));
-        texts.push_back(numtext::formatgeneral(ourvalues.back()));
+        texts.push_back(numtext::formatgeneral(ourvalues.back(), point));
         if (std::fabs(v) < 1e15L) {
             plainvalues.push_back(v);
             ourplainvalues.push_back(ourvalues.back());
@@ -70,7 +72,7 @@ int main(int argc, char **argv)
 
     benchmark::RegisterBenchmark("parsenumber", [&](benchmark::State &state) {
         eachitem(state, texts, [](const std::string &text) {
-            benchmark::DoNotOptimize(numtext::parsenumber(text));
+            benchmark::DoNotOptimize(numtext::parsenumber(text, point));
         });
     });
     benchmark::RegisterBenchmark("strtold", [&](benchmark::State &state) {
@@ -80,7 +82,7 @@ int main(int argc, char **argv)
     });
     benchmark::RegisterBenchmark("formatgeneral", [&](benchmark::State &state) {
         eachitem(state, ourvalues, [](Extended v) {
-            benchmark::DoNotOptimize(numtext::formatgeneral(v));
+            benchmark::DoNotOptimize(numtext::formatgeneral(v, point));
         });
     });
     benchmark::RegisterBenchmark("snprintf %.15Lg", [&](benchmark::State &state) {
@@ -92,7 +94,7 @@ int main(int argc, char **argv)
     });
     benchmark::RegisterBenchmark("formatfixed 2", [&](benchmark::State &state) {
         eachitem(state, ourplainvalues, [](Extended v) {
-            benchmark::DoNotOptimize(numtext::formatfixed(v, 2));
+            benchmark::DoNotOptimize(numtext::formatfixed(v, 2, point));
         });
     });
     benchmark::RegisterBenchmark("snprintf %.2Lf", [&](benchmark::State &state) {

@@ -1,3 +1,5 @@
+#include "decimalform.h"
+
 #include "bits.h"
 #include "fpu.h"
 #include "scale.h"

@@ -7,25 +7,7 @@
 
 namespace numtext {
 
-namespace {
-
-// The one process-wide setting of the number texts. Written only between
-// events, never during a conversion.
-char separator = '.';
-
-} // namespace
-
-char decimalsep()
-{
-    return separator;
-}
-
-void setdecimalsep(char value)
-{
-    separator = value;
-}
-
-void loaddecimalsep()
+char loaddecimalsep()
 {
     // newlocale with "" resolves LC_ALL, LC_NUMERIC and LANG as setlocale
     // would, but into an object of its own: the process's C locale, which
@@ -37,7 +19,7 @@ void loaddecimalsep()
             loaded = radix[0];
         freelocale(numeric);
     }
-    separator = loaded;
+    return loaded;
 }
 
 } // namespace numtext

@@ -1,4 +1,4 @@
-#include "numtext/numtext.h"
+#include "decimalform.h"
 
 #include <cassert>
 
@@ -93,19 +93,9 @@ std::string writegeneral(const DecimalForm &form, char separator)
 
 // With 9999 places the rounding always falls after the 15th significant
 // digit.
-std::string formatgeneral(Extended value)
-{
-    return formatgeneral(value, decimalsep());
-}
-
 std::string formatgeneral(Extended value, char separator)
 {
     return writegeneral(todecimalform(value, 15, 9999), separator);
-}
-
-std::string formatfixed(Extended value, int decimals)
-{
-    return formatfixed(value, decimals, decimalsep());
 }
 
 std::string formatfixed(Extended value, int decimals, char separator)

@@ -91,11 +91,6 @@ constexpr int exponentlimit = 500;
 
 } // namespace
 
-Extended parsenumber(std::string_view text)
-{
-    return parsenumber(text, decimalsep());
-}
-
 // Reads a number text in nine steps:
 //   1. leading blanks (spaces only);
 //   2. one optional sign;

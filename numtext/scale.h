@@ -35,4 +35,7 @@ inline Extended scalebypow10(Extended x, int n)
     return x;
 }
 
+// The same, out of line, for the tests.
+Extended scalepow10(Extended x, int n);
+
 } // namespace numtext

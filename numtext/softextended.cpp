@@ -1,5 +1,7 @@
 #include "numtext/softextended.h"
 
+#include <optional>
+
 namespace numtext::soft {
 
 namespace {
@@ -92,6 +94,18 @@ Extended propagate(Extended a, Kind ka, Extended b, Kind kb)
     return quieted(a.significand() >= b.significand() ? a : b);
 }
 
+// What an operation leaves when an operand is not a number it takes: the
+// real indefinite for a refused one, or the NaN passed on. Nothing when
+// both are numbers.
+std::optional<Extended> notanumber(Extended a, Kind ka, Extended b, Kind kb)
+{
+    if (ka == Kind::refused || kb == Kind::refused)
+        return indefinite();
+    if (isnan(ka) || isnan(kb))
+        return propagate(a, ka, b, kb);
+    return std::nullopt;
+}
+
 // A finite value as significand × 2^(exponent − 63); the significand's top
 // bit is set only for normal values.
 struct Unpacked {
@@ -171,10 +185,8 @@ Extended sum(Extended a, Extended b, bool subtracting)
 {
     const Kind ka = kindof(a);
     const Kind kb = kindof(b);
-    if (ka == Kind::refused || kb == Kind::refused)
-        return indefinite();
-    if (isnan(ka) || isnan(kb))
-        return propagate(a, ka, b, kb);
+    if (const std::optional<Extended> nan = notanumber(a, ka, b, kb))
+        return *nan;
     if (subtracting)
         b = -b;
     if (ka == Kind::infinity || kb == Kind::infinity) {
@@ -230,10 +242,8 @@ Extended operator*(Extended a, Extended b)
 {
     const Kind ka = kindof(a);
     const Kind kb = kindof(b);
-    if (ka == Kind::refused || kb == Kind::refused)
-        return indefinite();
-    if (isnan(ka) || isnan(kb))
-        return propagate(a, ka, b, kb);
+    if (const std::optional<Extended> nan = notanumber(a, ka, b, kb))
+        return *nan;
     const bool sign = negative(a) != negative(b);
     if (ka == Kind::infinity || kb == Kind::infinity) {
         if (ka == Kind::zero || kb == Kind::zero)
@@ -258,10 +268,8 @@ Extended operator/(Extended a, Extended b)
 {
     const Kind ka = kindof(a);
     const Kind kb = kindof(b);
-    if (ka == Kind::refused || kb == Kind::refused)
-        return indefinite();
-    if (isnan(ka) || isnan(kb))
-        return propagate(a, ka, b, kb);
+    if (const std::optional<Extended> nan = notanumber(a, ka, b, kb))
+        return *nan;
     const bool sign = negative(a) != negative(b);
     if (ka == Kind::infinity)
         return kb == Kind::infinity ? indefinite() : infinity(sign);
@@ -299,10 +307,8 @@ Extended operator/(Extended a, Extended b)
 Extended sqrt(Extended x)
 {
     const Kind kind = kindof(x);
-    if (kind == Kind::refused)
-        return indefinite();
-    if (isnan(kind))
-        return propagate(x, kind, x, Kind::finite);
+    if (const std::optional<Extended> nan = notanumber(x, kind, x, Kind::finite))
+        return *nan;
     if (kind == Kind::zero)
         return x;
     if (negative(x))

@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr QSize clientsize(368, 262);
 constexpr int displayheight = 81;
 // The tape panel beside the calculator: room for a calculation of two long
 // amounts and a result of fifteen digits.
@@ -51,7 +50,8 @@ Glyph loadglyph(const QString &path)
 
 } // namespace
 
-TFkalvex::TFkalvex(QWidget *parent) : QMainWindow(parent)
+TFkalvex::TFkalvex(char decimalsep, QWidget *parent)
+    : QMainWindow(parent), calculator_(this, decimalsep)
 {
     setObjectName(QStringLiteral("Fkalvex"));
     setWindowTitle(QStringLiteral("Kalvex  EURO-DM    freeware"));
@@ -69,7 +69,6 @@ TFkalvex::TFkalvex(QWidget *parent) : QMainWindow(parent)
     auto *client = new QWidget(area);
     client->setObjectName(QStringLiteral("client"));
     arealayout->addWidget(client);
-    client->setMinimumSize(clientsize);
     auto *layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -103,8 +102,9 @@ TFkalvex::TFkalvex(QWidget *parent) : QMainWindow(parent)
     hints_ = new HintDisplay(this);
     connect(MainMenu1, &QMenuBar::triggered, hints_, &HintDisplay::cancel);
 
-    normalsize_ = QSize(clientsize.width(),
-                        clientsize.height() + MainMenu1->heightForWidth(clientsize.width()));
+    // The display over the key pad, the key pad as large as its buttons
+    // need, and the menu bar over both.
+    normalsize_ = sizeHint();
     setMinimumSize(normalsize_);
     resize(normalsize_);
 
@@ -113,6 +113,7 @@ TFkalvex::TFkalvex(QWidget *parent) : QMainWindow(parent)
 
 void TFkalvex::buildkeypad()
 {
+    Panel2->setclientsize(keypadsize());
     const QPoint origin = Panel2->clientrect().topLeft();
     for (const KeyDef &def : keypad) {
         auto *button = new SpeedButton(Panel2);
@@ -127,9 +128,9 @@ void TFkalvex::buildkeypad()
         }
         button->sethint(QString::fromLatin1(def.hint));
         button->setAccessibleName(QString::fromLatin1(def.spokenname));
-        const ukalvex::Key key = *ukalvex::buttonkey(def.name);
-        connect(button, &SpeedButton::clicked, this,
-                [this, key] { guarded(*this, [this, key] { press(key); }); });
+        connect(button, &SpeedButton::clicked, this, [this, key = def.key] {
+            guarded(*this, [this, key] { calculator_.press(key); });
+        });
     }
     btnsquareroot->setglyph(loadglyph(QStringLiteral(":/glyphs/squareroot.xpm")));
     backspace->setglyph(loadglyph(QStringLiteral(":/glyphs/backspace.xpm")));
@@ -207,7 +208,7 @@ void TFkalvex::setmemoryrecallenabled(bool enabled)
 
 void TFkalvex::FormCreate()
 {
-    press(ukalvex::Key::clear);
+    calculator_.press(ukalvex::Key::clear);
 }
 
 // The modifiers are not looked at: Shift, Ctrl and Alt with Delete clear
@@ -215,18 +216,13 @@ void TFkalvex::FormCreate()
 void TFkalvex::FormKeyDown(int key, Qt::KeyboardModifiers)
 {
     if (key == Qt::Key_Delete)
-        press(ukalvex::Key::clearentry);
+        calculator_.press(ukalvex::Key::clearentry);
 }
 
 void TFkalvex::FormKeyPress(char key)
 {
     if (const std::optional<ukalvex::Key> pressed = ukalvex::typedkey(key))
-        press(*pressed);
-}
-
-void TFkalvex::press(ukalvex::Key key)
-{
-    calculator_.press(key);
+        calculator_.press(*pressed);
 }
 
 void TFkalvex::keyPressEvent(QKeyEvent *event)
@@ -286,7 +282,10 @@ void TFkalvex::Tape1Click()
         tape_->closed();
     }
     panel->setVisible(open);
-    normalsize_.rwidth() += open ? tapewidth : -tapewidth;
+    // The size follows the layout with or without the panel.
+    centralWidget()->layout()->activate();
+    layout()->activate();
+    normalsize_ = sizeHint();
     setMinimumSize(normalsize_);
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         resize(normalsize_);

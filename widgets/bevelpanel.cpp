@@ -96,6 +96,20 @@ QRect BevelPanel::clientrect() const
     return rect().adjusted(inset, inset, -inset, -inset);
 }
 
+void BevelPanel::setclientsize(const QSize &size)
+{
+    clientsize_ = size;
+    updateGeometry();
+}
+
+QSize BevelPanel::sizeHint() const
+{
+    if (!clientsize_.isValid())
+        return QWidget::sizeHint();
+    const int edges = clientedge_ ? 2 * clientedgewidth : 0;
+    return clientsize_ + QSize(edges, edges);
+}
+
 QRect BevelPanel::innerrect() const
 {
     return panelinnerrect(size(), clientedge_, outer_, inner_, bevelwidth_);

@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    TFkalvex window;
+    TFkalvex window(',');
     window.show();
     const QWidget *client = window.centralWidget();
     std::printf("client %d %d\n", client->width(), client->height());

@@ -1,4 +1,3 @@
-#include "numtext/numtext.h"
 #include "ukalvex/keypad.h"
 #include "ukalvex/tfkalvex.h"
 #include "widgets/bevelpanel.h"
@@ -12,7 +11,6 @@ class AccessibleTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void buttonnames_data();
     void buttonnames();
     void namesaredistinct();
@@ -20,11 +18,6 @@ private slots:
     void pressactionclicks_data();
     void pressactionclicks();
 };
-
-void AccessibleTest::initTestCase()
-{
-    numtext::setdecimalsep(',');
-}
 
 void AccessibleTest::buttonnames_data()
 {
@@ -38,7 +31,7 @@ void AccessibleTest::buttonnames()
 {
     QFETCH(QString, button);
     QFETCH(QString, name);
-    TFkalvex window;
+    TFkalvex window(',');
     auto *widget = window.findChild<SpeedButton *>(button);
     QVERIFY(widget);
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
@@ -52,7 +45,7 @@ void AccessibleTest::buttonnames()
 // digit.
 void AccessibleTest::namesaredistinct()
 {
-    TFkalvex window;
+    TFkalvex window(',');
     QSet<QString> names;
     for (const KeyDef &def : keypad) {
         const QString name =
@@ -71,7 +64,7 @@ void AccessibleTest::namesaredistinct()
 
 void AccessibleTest::displayvalue()
 {
-    TFkalvex window;
+    TFkalvex window(',');
     window.show();
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(window.display1);
     QVERIFY(face);
@@ -102,7 +95,7 @@ void AccessibleTest::pressactionclicks()
     QFETCH(QString, typed);
     QFETCH(QString, button);
     QFETCH(QString, shown);
-    TFkalvex window;
+    TFkalvex window(',');
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.btnmc->click();

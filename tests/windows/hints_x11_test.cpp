@@ -1,4 +1,3 @@
-#include "numtext/numtext.h"
 #include "ukalvex/tfkalvex.h"
 #include "widgets/hintdisplay.h"
 #include "widgets/hintwindow.h"
@@ -33,15 +32,9 @@ class HintsX11Test : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void pointermovingontothehintkeepsit_data();
     void pointermovingontothehintkeepsit();
 };
-
-void HintsX11Test::initTestCase()
-{
-    numtext::setdecimalsep(',');
-}
 
 void HintsX11Test::pointermovingontothehintkeepsit_data()
 {
@@ -58,7 +51,7 @@ void HintsX11Test::pointermovingontothehintkeepsit()
     QFETCH(QString, hint);
     QFETCH(bool, disabled);
 
-    TFkalvex window;
+    TFkalvex window(',');
     if (disabled)
         window.btnmc->click();
     window.show();

@@ -1,4 +1,3 @@
-#include "numtext/numtext.h"
 #include "ukalvex/tfkalvex.h"
 #include "widgets/bevelpanel.h"
 #include "widgets/hintdisplay.h"
@@ -88,7 +87,6 @@ class InputTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -119,17 +117,19 @@ private slots:
     void hintposition();
 
 private:
+    void open(char decimalsep);
+
     TFkalvex *window = nullptr;
 };
 
-void InputTest::initTestCase()
-{
-    numtext::setdecimalsep(',');
-}
-
 void InputTest::init()
 {
-    window = new TFkalvex;
+    open(',');
+}
+
+void InputTest::open(char decimalsep)
+{
+    window = new TFkalvex(decimalsep);
     window->show();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -150,6 +150,8 @@ void InputTest::clicks_data()
     QTest::newRow("out and back in") << "out and back in" << "7 ";
     QTest::newRow("right button") << "right" << "0 ";
     QTest::newRow("middle button") << "middle" << "0 ";
+    // Only the buttons press keys.
+    QTest::newRow("display and key pad") << "display and key pad" << "5 ";
 }
 
 void InputTest::clicks()
@@ -178,6 +180,10 @@ void InputTest::clicks()
         QTest::mouseClick(seven, Qt::RightButton, {}, inside);
     } else if (gesture == "middle") {
         QTest::mouseClick(seven, Qt::MiddleButton, {}, inside);
+    } else if (gesture == "display and key pad") {
+        type(window, "5");
+        QTest::mouseClick(window->display1, Qt::LeftButton);
+        QTest::mouseClick(window->Panel2, Qt::LeftButton, {}, QPoint(8, 8));
     }
     QVERIFY(!seven->isDown());
     QCOMPARE(caption(*window), shown);
@@ -329,9 +335,8 @@ void InputTest::keys()
 // The window takes the user's separator when it is made.
 void InputTest::periodinsertsthelocaleseparator()
 {
-    numtext::setdecimalsep('.');
     cleanup();
-    init();
+    open('.');
     type(window, "2,5");
     const QString withcomma = caption(*window);
     type(window, "{Esc}2.5");
@@ -340,7 +345,6 @@ void InputTest::periodinsertsthelocaleseparator()
     QTest::mouseClick(window->SpeedButton2, Qt::LeftButton);
     QTest::mouseClick(window->btncomma, Qt::LeftButton);
     const QString withbutton = caption(*window);
-    numtext::setdecimalsep(',');
     QCOMPARE(withcomma, QString("2.5 "));
     QCOMPARE(withperiod, QString("2.5 "));
     QCOMPARE(withbutton, QString("2. "));
@@ -433,7 +437,7 @@ void InputTest::menubarfitsatlargerfonts()
     QFont font = before;
     font.setPointSizeF(points);
     QApplication::setFont(font, "QMenuBar");
-    TFkalvex large;
+    TFkalvex large(',');
     QApplication::setFont(before, "QMenuBar");
     large.show();
     QVERIFY(QTest::qWaitForWindowExposed(&large));

@@ -1,5 +1,4 @@
 #include "calculator/key.h"
-#include "numtext/numtext.h"
 #include "ukalvex/keypad.h"
 #include "ukalvex/tfkalvex.h"
 #include "widgets/placement.h"
@@ -12,6 +11,8 @@
 #include <QScreen>
 #include <QSet>
 #include <QTest>
+
+#include <set>
 
 namespace {
 
@@ -53,7 +54,6 @@ class LayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void clientarea();
     void buttons_data();
     void buttons();
@@ -74,14 +74,9 @@ private slots:
     void captionandnames();
 };
 
-void LayoutTest::initTestCase()
-{
-    numtext::setdecimalsep(',');
-}
-
 void LayoutTest::clientarea()
 {
-    TFkalvex window;
+    TFkalvex window(',');
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.centralWidget()->geometry(),
@@ -117,7 +112,7 @@ void LayoutTest::buttons()
     QFETCH(bool, bluebold);
     QFETCH(QString, hint);
 
-    TFkalvex window;
+    TFkalvex window(',');
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *button = window.findChild<SpeedButton *>(name);
@@ -140,10 +135,11 @@ void LayoutTest::buttons()
 // Facts about the table that no single row shows.
 void LayoutTest::keypadtable()
 {
-    TFkalvex window;
+    TFkalvex window(',');
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSet<QString> names;
+    std::set<ukalvex::Key> keys;
     QList<QRect> places;
     for (const KeyDef &def : keypad) {
         const SpeedButton *button = window.*def.field;
@@ -153,10 +149,12 @@ void LayoutTest::keypadtable()
             QVERIFY2(!other.intersects(button->geometry()), def.name);
         places.append(button->geometry());
         names.insert(QString(def.name));
-        QVERIFY2(ukalvex::buttonkey(def.name), def.name);
+        keys.insert(def.key);
         QVERIFY2(!QString(def.spokenname).isEmpty(), def.name);
     }
     QCOMPARE(names.size(), 30);
+    // Each button presses a key of its own.
+    QCOMPARE(keys.size(), std::size_t(30));
     QCOMPARE(window.Panel2->findChildren<SpeedButton *>().size(), 30);
     // The digits stand as on any pocket calculator: 7 8 9 on top, 0 at the
     // bottom under 1, each row left to right.
@@ -172,7 +170,7 @@ void LayoutTest::keypadtable()
 
 void LayoutTest::displaydrawing()
 {
-    TFkalvex window;
+    TFkalvex window(',');
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage image = window.display1->grab().toImage();
@@ -229,7 +227,7 @@ void LayoutTest::longcaptionlosesitsbeginning()
 
 void LayoutTest::keypaddrawing()
 {
-    TFkalvex window;
+    TFkalvex window(',');
     const QImage image = window.Panel2->grab().toImage();
     const QPalette &pal = window.Panel2->palette();
     const QColor shadow = resolve(SystemColour::clBtnShadow, pal);
@@ -311,7 +309,7 @@ void LayoutTest::contentplacement()
 
 void LayoutTest::pressedcontentshifts()
 {
-    TFkalvex window;
+    TFkalvex window(',');
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (SpeedButton *button : {window.btnsquareroot, window.btnclear}) {
@@ -329,7 +327,7 @@ void LayoutTest::pressedcontentshifts()
 
 void LayoutTest::disabledcaptionisengraved()
 {
-    TFkalvex window;
+    TFkalvex window(',');
     SpeedButton *button = window.btnmr;
     const QPalette &pal = button->palette();
     const QColor shadow = resolve(SystemColour::clBtnShadow, pal);
@@ -372,7 +370,7 @@ void LayoutTest::centredposition()
 
 void LayoutTest::centredatfirstshowing()
 {
-    TFkalvex window;
+    TFkalvex window(',');
     window.move(3, 4);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -383,7 +381,7 @@ void LayoutTest::centredatfirstshowing()
 
 void LayoutTest::maximisedstretchesthedisplay()
 {
-    TFkalvex window;
+    TFkalvex window(',');
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QSize normal = window.size();
@@ -407,7 +405,7 @@ void LayoutTest::maximisedstretchesthedisplay()
 
 void LayoutTest::captionandnames()
 {
-    TFkalvex window;
+    TFkalvex window(',');
     QCOMPARE(window.objectName(), QString("Fkalvex"));
     QVERIFY(window.windowTitle().startsWith("Kalvex  EURO-DM    "));
     QVERIFY(window.windowTitle().size() > QString("Kalvex  EURO-DM    ").size());

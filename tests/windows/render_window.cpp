@@ -1,6 +1,5 @@
 // Draws the main window as it first appears and saves it as a PNG picture:
 // render_window OUTPUT.png
-#include "numtext/numtext.h"
 #include "ukalvex/tfkalvex.h"
 
 #include <QApplication>
@@ -16,8 +15,7 @@ int main(int argc, char *argv[])
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    numtext::setdecimalsep(',');
-    TFkalvex window;
+    TFkalvex window(',');
     window.show();
     if (!window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "render_window: cannot write %s\n", argv[1]);

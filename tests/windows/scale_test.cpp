@@ -1,4 +1,3 @@
-#include "numtext/numtext.h"
 #include "ukalvex/tfkalvex.h"
 #include "widgets/bevelpanel.h"
 #include "widgets/colours.h"
@@ -21,13 +20,12 @@ private slots:
 
 void ScaleTest::initTestCase()
 {
-    numtext::setdecimalsep(',');
     QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("2"));
 }
 
 void ScaleTest::glyphpixelsaresharpblocks()
 {
-    TFkalvex window;
+    TFkalvex window(',');
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage image = window.btnsquareroot->grab().toImage();
@@ -48,7 +46,7 @@ void ScaleTest::glyphpixelsaresharpblocks()
 
 void ScaleTest::bevelsaresharp()
 {
-    TFkalvex window;
+    TFkalvex window(',');
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage image = window.display1->grab().toImage();

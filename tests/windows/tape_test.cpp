@@ -1,4 +1,3 @@
-#include "numtext/numtext.h"
 #include "ukalvex/tapecontrol.h"
 #include "ukalvex/tapepanel.h"
 #include "ukalvex/tfkalvex.h"
@@ -25,7 +24,6 @@ class TapeTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void opensbesideandcloses();
     void keysandclicksreachthecalculator();
@@ -88,11 +86,6 @@ void show(TFkalvex &window)
 
 } // namespace
 
-void TapeTest::initTestCase()
-{
-    numtext::setdecimalsep(',');
-}
-
 // Every test gets a state directory of its own, so that nothing reaches
 // the tape of whoever runs the tests.
 void TapeTest::init()
@@ -104,7 +97,7 @@ void TapeTest::init()
 
 void TapeTest::opensbesideandcloses()
 {
-    TFkalvex window;
+    TFkalvex window(',');
     show(window);
     QCOMPARE(window.centralWidget()->size(), clientsize);
 
@@ -128,7 +121,7 @@ void TapeTest::opensbesideandcloses()
 
 void TapeTest::keysandclicksreachthecalculator()
 {
-    TFkalvex window;
+    TFkalvex window(',');
     show(window);
     opentape(window);
     QTest::keyClicks(&window, "12,3+0,5=");
@@ -151,7 +144,7 @@ void TapeTest::keysandclicksreachthecalculator()
 
 void TapeTest::enterorDoubleclickrecalls()
 {
-    TFkalvex window;
+    TFkalvex window(',');
     show(window);
     opentape(window);
     QTest::keyClicks(&window, "12,3+0,5=7*2=");
@@ -171,7 +164,7 @@ void TapeTest::enterorDoubleclickrecalls()
 
 void TapeTest::copiesplaintext()
 {
-    TFkalvex window;
+    TFkalvex window(',');
     show(window);
     opentape(window);
     QTest::keyClicks(&window, "100");
@@ -194,7 +187,7 @@ void TapeTest::copiesplaintext()
 
 void TapeTest::clearisundoneuntilthenextentry()
 {
-    TFkalvex window;
+    TFkalvex window(',');
     show(window);
     opentape(window);
     QTest::keyClicks(&window, "1+1=");
@@ -223,7 +216,7 @@ void TapeTest::saysonceafileisnotatape()
     file.write("1\t+\t1\t=\t2\n\xff\xfe\n");
     file.close();
 
-    TFkalvex window;
+    TFkalvex window(',');
     show(window);
     window.loadtape();
     opentape(window);
@@ -244,7 +237,7 @@ void TapeTest::saysanentrywasnotsaved()
     file.close();
     qputenv("XDG_STATE_HOME", file.fileName().toLocal8Bit());
 
-    TFkalvex window;
+    TFkalvex window(',');
     show(window);
     window.loadtape();
     opentape(window);
@@ -256,7 +249,7 @@ void TapeTest::saysanentrywasnotsaved()
 
 void TapeTest::readsanentryasasentence()
 {
-    TFkalvex window;
+    TFkalvex window(',');
     show(window);
     opentape(window);
     QTest::keyClicks(&window, "100");
@@ -280,7 +273,7 @@ void TapeTest::readableondarktheme()
     dark.setColor(QPalette::Text, QColor(0xe0, 0xe0, 0xe0));
     QApplication::setPalette(dark);
     {
-        TFkalvex window;
+        TFkalvex window(',');
         show(window);
         opentape(window);
         QTest::keyClicks(&window, "12,3+0,5=");

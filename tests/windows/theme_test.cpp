@@ -1,4 +1,3 @@
-#include "numtext/numtext.h"
 #include "ukalvex/tfkalvex.h"
 #include "widgets/bevelpanel.h"
 #include "widgets/colours.h"
@@ -17,7 +16,6 @@ class ThemeTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void defaultpalettedrawsthepicture();
     void everycaptionreadable_data();
     void everycaptionreadable();
@@ -55,14 +53,9 @@ double inkcontrast(const QImage &image, const QRect &area, const QColor &ground)
 
 Q_DECLARE_METATYPE(QPalette)
 
-void ThemeTest::initTestCase()
-{
-    numtext::setdecimalsep(',');
-}
-
 void ThemeTest::defaultpalettedrawsthepicture()
 {
-    TFkalvex window;
+    TFkalvex window(',');
     window.show();
     const QImage drawn = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage picture =
@@ -91,7 +84,7 @@ void ThemeTest::everycaptionreadable_data()
 void ThemeTest::everycaptionreadable()
 {
     QFETCH(QPalette, palette);
-    TFkalvex window;
+    TFkalvex window(',');
     window.setPalette(palette);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -117,7 +110,7 @@ void ThemeTest::blankmenuentrieslooklikethebar()
     QPalette marked = QApplication::palette();
     marked.setColor(QPalette::Disabled, QPalette::Window, Qt::red);
     marked.setColor(QPalette::Disabled, QPalette::Button, Qt::red);
-    TFkalvex window;
+    TFkalvex window(',');
     window.setPalette(marked);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

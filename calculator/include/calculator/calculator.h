@@ -42,15 +42,16 @@ protected:
     ~CalculatorView() = default;
 };
 
-// The pocket calculator. Operations carry the names of the key-pad handlers
-// they serve. Evaluation, percent, square root and memory add turn failures
-// into the error state; the sign change, the conversions and the roundings
-// let numtext::Exception escape with the registers as they left them.
+// The pocket calculator. Every input arrives through press; the operations
+// behind it carry the names of the key-pad handlers they serve. Evaluation,
+// percent, square root and memory add turn failures into the error state;
+// the sign change, the conversions and the roundings let numtext::Exception
+// escape with the registers as they left them.
 class Calculator {
 public:
     // Entry, parsing and formatting use the decimal separator given here,
-    // which is the user's regional setting unless said otherwise.
-    explicit Calculator(CalculatorView *view = nullptr, char decimalsep = numtext::decimalsep());
+    // the user's regional setting.
+    Calculator(CalculatorView *view, char decimalsep);
 
     // For a changed regional setting: texts already in the registers keep
     // the old separator and no longer parse.
@@ -79,6 +80,11 @@ public:
     // changed, for a failed calculation.
     bool recalltapeentry(std::size_t index);
 
+    // Shows the amount in a pasted text as a recalled number is shown.
+    // False, and nothing changed, when the text holds no amount.
+    bool paste(std::string_view text);
+
+private:
     void btnclearClick();
     void btnceClick();
 
@@ -102,11 +108,6 @@ public:
     void btnmsClick();
     void btnmplusClick();
 
-    // Shows the amount in a pasted text as a recalled number is shown.
-    // False, and nothing changed, when the text holds no amount.
-    bool paste(std::string_view text);
-
-private:
     void run(Key key);
     void record(Key key, const Registers &before, bool failed);
     void showdisplay();

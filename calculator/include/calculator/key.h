@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 namespace ukalvex {
 
@@ -24,8 +23,5 @@ Key digitkey(char digit);
 // the four operators, "," and "." for the separator, "=" and Return for
 // equals, "%", "@" for the square root, Backspace and Escape for clear.
 std::optional<Key> typedkey(char ch);
-
-// The key of the key-pad button of that name ("btnmc", "SpeedButton7", ...).
-std::optional<Key> buttonkey(std::string_view name);
 
 } // namespace ukalvex

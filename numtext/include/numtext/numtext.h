@@ -76,35 +76,15 @@ public:
     EUnderflow();
 };
 
-// The decimal separator of every number text.
-char decimalsep();
-// Reads the separator of the user's numeric locale as the C library
+// The decimal separator of the user's numeric locale as the C library
 // resolves it (LC_ALL, then LC_NUMERIC, then LANG); "." when that is not
 // exactly one byte or cannot be had. The process's C locale is left alone.
-void loaddecimalsep();
-// Pins the separator, for tests that run the same cases under "," and ".".
-void setdecimalsep(char separator);
+char loaddecimalsep();
 
-// The magnitude is 0.d1d2...dk * 10^exponent; digits are empty for zero.
-struct DecimalForm {
-    std::int16_t exponent = 0;
-    bool negative = false;
-    std::uint8_t count = 0;
-    std::array<char, 18> digits{};
-
-    std::string_view digittext() const { return {digits.data(), count}; }
-};
-
-// Texts in the current separator's notation, as the calculator uses them.
-Extended parsenumber(std::string_view text); // throws EConvertError
-std::string formatgeneral(Extended value);    // 15 significant digits
-std::string formatfixed(Extended value, int decimals);
-// The same with the separator given.
-Extended parsenumber(std::string_view text, char separator);
-std::string formatgeneral(Extended value, char separator);
+// Texts with the separator given: the calculator keeps the user's.
+Extended parsenumber(std::string_view text, char separator); // throws EConvertError
+std::string formatgeneral(Extended value, char separator);    // 15 significant digits
 std::string formatfixed(Extended value, int decimals, char separator);
-Extended scalepow10(Extended value, int n);
-DecimalForm todecimalform(Extended value, int precision, int decimals);
 
 // The floating-point mode every calculation runs in: 64-bit precision,
 // rounding to nearest. Called first at start-up.

@@ -38,7 +38,7 @@ TEST_P(EscapedFailure, LeavesRegistersAsTheOperationLeftThem)
 {
     const Row &row = GetParam();
     ukalvex::Calculator calculator(nullptr, ',');
-    calculator.btnclearClick();
+    calculator.press(ukalvex::Key::clear);
     ASSERT_TRUE(keys::run(calculator, row.before).empty());
     ukalvex::Registers expected = calculator.registers();
     const std::string caption = calculator.caption();
@@ -66,11 +66,11 @@ INSTANTIATE_TEST_SUITE_P(Calculator, EscapedFailure, testing::ValuesIn(rows),
 TEST(EscapedFailure, KeepsItsClass)
 {
     ukalvex::Calculator calculator(nullptr, ',');
-    calculator.btnclearClick();
+    calculator.press(ukalvex::Key::clear);
     keys::run(calculator, "5 NEG BS");
-    EXPECT_THROW(calculator.vorzeichenclick(), numtext::EConvertError);
+    EXPECT_THROW(calculator.press(ukalvex::Key::changesign), numtext::EConvertError);
     keys::run(calculator, "CL 10000000000000 * =x378 * 100000 =");
-    EXPECT_THROW(calculator.eurodmClick(), numtext::EOverflow);
+    EXPECT_THROW(calculator.press(ukalvex::Key::eurotodm), numtext::EOverflow);
 }
 
 } // namespace

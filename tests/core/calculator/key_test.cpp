@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <set>
 #include <string>
 
 namespace {
@@ -31,21 +30,6 @@ TEST(TypedKey, OtherCharactersAreIgnored)
 {
     for (const char typed : std::string("axE #\t\n\x7f" "\0", 9))
         EXPECT_EQ(ukalvex::typedkey(typed), std::nullopt) << "typed " << int(typed);
-}
-
-// Each of the thirty buttons has a key of its own.
-TEST(ButtonKey, EveryButtonIsAnotherKey)
-{
-    std::set<Key> keys;
-    for (int digit = 0; digit <= 9; ++digit)
-        keys.insert(ukalvex::buttonkey("SpeedButton" + std::to_string(digit)).value());
-    for (const char *name :
-         {"btncomma", "btnplus", "btnminus", "btnmultiply", "btndivide", "btnequals",
-          "btnprozent", "btnsquareroot", "btnneg", "btnclear", "btnce", "backspace", "kalvex",
-          "eurodm", "btnround1", "btnround2", "btnmc", "btnmr", "btnms", "btnmplus"})
-        keys.insert(ukalvex::buttonkey(name).value());
-    EXPECT_EQ(keys.size(), 30u);
-    EXPECT_EQ(ukalvex::buttonkey("display1"), std::nullopt);
 }
 
 } // namespace

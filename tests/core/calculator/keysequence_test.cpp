@@ -203,7 +203,7 @@ TEST_P(KeySequence, ShowsCaption)
 {
     const auto &[row, separator] = GetParam();
     ukalvex::Calculator calculator(nullptr, separator);
-    calculator.btnclearClick();
+    calculator.press(ukalvex::Key::clear);
 
     const std::vector<std::string> failures = keys::run(calculator, row.keys);
 

@@ -50,7 +50,7 @@ TEST_P(RandomActions, KeepTheCalculatorSound)
 {
     std::mt19937_64 random(GetParam());
     ukalvex::Calculator calculator(nullptr, GetParam() % 2 ? ',' : '.');
-    calculator.btnclearClick();
+    calculator.press(ukalvex::Key::clear);
 
     for (int step = 0; step < 20000; ++step) {
         const std::uint64_t pick = random() % (actions.size() * 8 + rareactions.size() * 3);

@@ -20,15 +20,16 @@ namespace {
 
 using ukalvex::Key;
 
-// The sessions' names of the key-pad buttons, and the buttons' own names.
-const std::map<std::string, std::string> buttons{
-    {"sep", "btncomma"},  {"+", "btnplus"},        {"-", "btnminus"},
-    {"*", "btnmultiply"}, {"/", "btndivide"},      {"=", "btnequals"},
-    {"%", "btnprozent"},  {"sqrt", "btnsquareroot"}, {"+/-", "btnneg"},
-    {"CL", "btnclear"},   {"CE", "btnce"},         {"back", "backspace"},
-    {"MC", "btnmc"},      {"MR", "btnmr"},         {"MS", "btnms"},
-    {"M+", "btnmplus"},   {"DM=>EURO", "kalvex"},  {"EURO=>DM", "eurodm"},
-    {"round2", "btnround1"}, {"round0", "btnround2"},
+// The sessions' names of the key-pad buttons and the keys they press; the
+// digits press their own.
+const std::map<std::string, Key> buttons{
+    {"sep", Key::separator},   {"+", Key::plus},          {"-", Key::minus},
+    {"*", Key::times},         {"/", Key::dividedby},     {"=", Key::equals},
+    {"%", Key::percent},       {"sqrt", Key::squareroot}, {"+/-", Key::changesign},
+    {"CL", Key::clear},        {"CE", Key::clearentry},   {"back", Key::backspace},
+    {"MC", Key::memoryclear},  {"MR", Key::memoryrecall}, {"MS", Key::memorystore},
+    {"M+", Key::memoryadd},    {"DM=>EURO", Key::dmtoeuro}, {"EURO=>DM", Key::eurotodm},
+    {"round2", Key::roundcents}, {"round0", Key::roundwhole},
 };
 
 // X11 key names and the characters they type; the digits type themselves.
@@ -40,7 +41,7 @@ const std::map<std::string, char> typed{
     {"numbersign", '#'}, {"Tab", '\t'},
 };
 
-// Does with one action what the window does: a click goes through the
+// Does with one action what the window does: a click presses the
 // button's key, a disabled button takes none; a typed character through
 // its key, if it has one; Delete, which types nothing, clears the entry.
 // Returns false for an action the sessions should not hold.
@@ -63,12 +64,11 @@ bool run(ukalvex::Calculator &calculator, const std::string &action)
             calculator.press(*key);
         return true;
     }
-    std::string button;
+    std::optional<Key> key;
     if (action.size() == 1 && action[0] >= '0' && action[0] <= '9')
-        button = "SpeedButton" + action;
+        key = ukalvex::digitkey(action[0]);
     else if (const auto found = buttons.find(action); found != buttons.end())
-        button = found->second;
-    const std::optional<Key> key = ukalvex::buttonkey(button);
+        key = found->second;
     if (!key)
         return false;
     if (*key != Key::memoryrecall || calculator.memoryrecallenabled())

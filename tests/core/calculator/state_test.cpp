@@ -1,5 +1,6 @@
 #include "numtext/numtext.h"
 #include "calculator/calculator.h"
+#include "calculator/key.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +9,11 @@
 
 namespace {
 
+using ukalvex::Key;
+
 TEST(Calculator, StartsZeroInitialised)
 {
-    const ukalvex::Calculator calculator;
+    const ukalvex::Calculator calculator(nullptr, ',');
     EXPECT_EQ(calculator.registers(), ukalvex::Registers{});
     EXPECT_EQ(calculator.caption(), "");
     EXPECT_TRUE(calculator.memoryrecallenabled());
@@ -18,8 +21,8 @@ TEST(Calculator, StartsZeroInitialised)
 
 TEST(Calculator, ClearAllSetsUpTheCalculation)
 {
-    ukalvex::Calculator calculator;
-    calculator.btnclearClick();
+    ukalvex::Calculator calculator(nullptr, ',');
+    calculator.press(Key::clear);
     const ukalvex::Registers &r = calculator.registers();
     EXPECT_EQ(r.displaytext.view(), "0");
     EXPECT_EQ(r.operand1.view(), "0");
@@ -36,13 +39,13 @@ TEST(Calculator, ClearAllSetsUpTheCalculation)
 TEST(Calculator, ErrorStateHoldsClearedRegisters)
 {
     ukalvex::Calculator calculator(nullptr, ',');
-    calculator.btnclearClick();
+    calculator.press(Key::clear);
     for (char ch : std::string("42"))
-        calculator.addziffer(ch);
-    calculator.btnmsClick();
-    calculator.setoperator('/');
-    calculator.btnceClick();
-    calculator.btnenter();
+        calculator.press(ukalvex::digitkey(ch));
+    calculator.press(Key::memorystore);
+    calculator.press(Key::dividedby);
+    calculator.press(Key::clearentry);
+    calculator.press(Key::equals);
 
     const ukalvex::Registers &r = calculator.registers();
     EXPECT_EQ(calculator.caption(), "error ");
@@ -67,15 +70,15 @@ struct RecordingView : ukalvex::CalculatorView {
 TEST(Calculator, TellsTheViewEveryOutput)
 {
     RecordingView view;
-    ukalvex::Calculator calculator(&view);
-    calculator.btnclearClick();
-    calculator.backspaceClick();
-    calculator.addziffer('7');
-    calculator.btnmsClick();
-    calculator.btnmcClick();
-    calculator.setoperator('/');
-    calculator.btnceClick();
-    calculator.btnenter();
+    ukalvex::Calculator calculator(&view, ',');
+    calculator.press(Key::clear);
+    calculator.press(Key::backspace);
+    calculator.press(Key::digit7);
+    calculator.press(Key::memorystore);
+    calculator.press(Key::memoryclear);
+    calculator.press(Key::dividedby);
+    calculator.press(Key::clearentry);
+    calculator.press(Key::equals);
 
     EXPECT_EQ(view.captions, (std::vector<std::string>{"0 ", "7 ", "0 ", "error "}));
     EXPECT_EQ(view.recall, (std::vector<bool>{true, false}));

@@ -1,3 +1,4 @@
+#include "hex.h"
 #include "operands.h"
 #include "x87unit.h"
 
@@ -27,6 +28,7 @@
 namespace {
 
 using namespace differential;
+using numtext::testing::hexof;
 namespace soft = numtext::soft;
 
 Outcome outcomeof(soft::Extended result)
@@ -44,17 +46,6 @@ Outcome softbinary(const Image &a, const Image &b, Operation operation)
     const soft::Extended y = soft::Extended::fromimage(b);
     soft::clearflags();
     return outcomeof(operation(x, y));
-}
-
-std::string hexof(const Image &image)
-{
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string hex;
-    for (std::uint8_t byte : image) {
-        hex += digits[byte >> 4];
-        hex += digits[byte & 15];
-    }
-    return hex;
 }
 
 std::string describe(const Outcome &outcome, bool integer)

@@ -1,6 +1,8 @@
 #include "values.h"
 
+#include "decimalform.h"
 #include "fpu.h"
+#include "scale.h"
 
 #include <gtest/gtest.h>
 

@@ -99,11 +99,9 @@ protected:
             else
                 unsetenv(name);
         }
-        setdecimalsep('.');
     }
 
-    // Sets the three variables (nullptr: unset) and loads the separator,
-    // starting from one that no locale gives.
+    // Sets the three variables (nullptr: unset) and loads the separator.
     static char loadunder(const char *lcall, const char *lcnumeric, const char *lang)
     {
         const auto set = [](const char *name, const char *value) {
@@ -115,9 +113,7 @@ protected:
         set("LC_ALL", lcall);
         set("LC_NUMERIC", lcnumeric);
         set("LANG", lang);
-        setdecimalsep('#');
-        loaddecimalsep();
-        return decimalsep();
+        return loaddecimalsep();
     }
 
 private:
@@ -186,12 +182,14 @@ TEST_F(DecimalSeparator, ProcessLocaleIsLeftAlone)
 // The separator loaded is the one that parsing and formatting use.
 TEST_F(DecimalSeparator, ConversionsUseTheLoadedSeparator)
 {
-    ASSERT_EQ(loadunder("comma", nullptr, nullptr), ',');
-    EXPECT_EQ(formatgeneral(parsenumber("1,5")), "1,5");
-    EXPECT_THROW(parsenumber("1.5"), EConvertError);
-    ASSERT_EQ(loadunder("point", nullptr, nullptr), '.');
-    EXPECT_EQ(formatfixed(parsenumber("1.5"), 2), "1.50");
-    EXPECT_THROW(parsenumber("1,5"), EConvertError);
+    const char comma = loadunder("comma", nullptr, nullptr);
+    ASSERT_EQ(comma, ',');
+    EXPECT_EQ(formatgeneral(parsenumber("1,5", comma), comma), "1,5");
+    EXPECT_THROW(parsenumber("1.5", comma), EConvertError);
+    const char point = loadunder("point", nullptr, nullptr);
+    ASSERT_EQ(point, '.');
+    EXPECT_EQ(formatfixed(parsenumber("1.5", point), 2, point), "1.50");
+    EXPECT_THROW(parsenumber("1,5", point), EConvertError);
 }
 
 } // namespace

@@ -26,17 +26,6 @@ std::optional<Image> imagefromhex(std::string_view hex)
     return image;
 }
 
-std::string hexof(const Image &image)
-{
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string hex;
-    for (std::uint8_t byte : image) {
-        hex += digits[byte >> 4];
-        hex += digits[byte & 15];
-    }
-    return hex;
-}
-
 std::string hexof(Extended value)
 {
     return hexof(toimage(value));

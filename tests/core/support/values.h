@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bits.h"
+#include "hex.h"
 #include "numtext/numtext.h"
 
 #include <cstdint>
@@ -15,7 +16,6 @@
 namespace numtext::testing {
 
 std::optional<Image> imagefromhex(std::string_view hex);
-std::string hexof(const Image &image);
 std::string hexof(Extended value);
 
 // 2^e, for normal powers.

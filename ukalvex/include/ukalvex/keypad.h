@@ -2,6 +2,10 @@
 
 #include "ukalvex/tfkalvex.h"
 
+#include "calculator/key.h"
+
+#include <QSize>
+
 #include <array>
 
 // One button of the key pad as it is laid out. Positions are measured from
@@ -10,6 +14,7 @@
 struct KeyDef {
     SpeedButton *TFkalvex::*field;
     const char *name;
+    ukalvex::Key key; // what a click on it presses
     int left;
     int top;
     int width;
@@ -22,3 +27,7 @@ struct KeyDef {
 inline constexpr int keyheight = 25;
 
 extern const std::array<KeyDef, 30> keypad;
+
+// The room the buttons take inside the key pad's client edge: the table's
+// extents and the margin right of and below them.
+QSize keypadsize();

@@ -19,7 +19,8 @@ class TFkalvex : public QMainWindow, private ukalvex::CalculatorView {
     Q_OBJECT
 
 public:
-    explicit TFkalvex(QWidget *parent = nullptr);
+    // Numbers are entered and shown with the user's decimal separator.
+    explicit TFkalvex(char decimalsep, QWidget *parent = nullptr);
 
     // The about box that the menu command About shows modally.
     void setaboutbox(QDialog *box);
@@ -74,11 +75,10 @@ public:
     HintDisplay *hints() const { return hints_; }
 
     // Handlers. Every key-pad button and every typed key that the
-    // calculator takes ends in press.
+    // calculator takes ends in Calculator::press.
     void FormCreate();
     void FormKeyDown(int key, Qt::KeyboardModifiers shift);
     void FormKeyPress(char key);
-    void press(ukalvex::Key key);
 
     void Exit1Click();
     void Copy1Click();
@@ -105,7 +105,7 @@ private:
     void buildmenu();
     void keepnormalsize();
 
-    ukalvex::Calculator calculator_{this};
+    ukalvex::Calculator calculator_;
     TapeControl *tape_ = nullptr;
     HintDisplay *hints_ = nullptr;
     QDialog *aboutbox_ = nullptr;

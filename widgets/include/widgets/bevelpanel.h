@@ -29,6 +29,10 @@ public:
     // The panel's area inside its client edge; children are placed from
     // its top-left corner.
     QRect clientrect() const;
+    // The room its children need there, from which the panel asks its
+    // layout for a size.
+    void setclientsize(const QSize &size);
+    QSize sizeHint() const override;
     // The rectangle left inside both bevels, where the fill and caption go.
     QRect innerrect() const;
 
@@ -43,6 +47,7 @@ private:
     Colour colour_ = SystemColour::clBtnFace;
     Colour fontcolour_ = SystemColour::clWindowText;
     QString caption_;
+    QSize clientsize_;
 };
 
 // The inner rectangle of a panel of `size` with these settings.
