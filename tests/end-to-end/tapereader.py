@@ -1,0 +1,101 @@
+"""The tape as a screen reader meets it.
+
+Runs the real program as screenreader.py does, under a locale with a decimal
+comma and a state directory of its own, opens the tape with Ctrl+T and
+reads it over AT-SPI: the list of entries, each entry as a sentence, and the
+entry the keyboard is on once Tab has taken it into the list.
+
+Usage, under tests/xserver/with-xvfb:
+    dbus-run-session -- /usr/bin/python3 tapereader.py PROGRAM
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+import pyatspi
+
+from screenreader import comma_locale, descendants, fail, find, has, poll, \
+    switch_accessibility_on
+
+SENTENCES = ["100 DM equals 51,13 EUR", "12,30 plus 0,50 equals 12,8",
+             "1 divided by 0 equals error", "square root of 2 equals 1,4142135623731"]
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
+
+
+def main():
+    program = sys.argv[1]
+    switch_accessibility_on()
+    with tempfile.TemporaryDirectory() as scratch:
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=scratch,
+                           XDG_STATE_HOME=scratch)
+        environment.pop("LC_ALL", None)
+        environment.update(comma_locale(scratch))
+        kalvex = subprocess.Popen([program], env=environment)
+        try:
+            run(kalvex)
+        finally:
+            if kalvex.poll() is None:
+                kalvex.kill()
+                kalvex.wait()
+
+
+def run(kalvex):
+    desktop = pyatspi.Registry.getDesktop(0)
+    app = None
+
+    def started():
+        nonlocal app
+        if kalvex.poll() is not None:
+            fail(f"the program ended at start with status {kalvex.returncode}")
+        app = next((candidate for candidate in desktop if candidate is not None
+                    and candidate.get_process_id() == kalvex.pid), None)
+        return app is not None and app.childCount > 0
+
+    poll(started, "the program did not appear on the accessibility bus")
+    frame = find(app, pyatspi.ROLE_FRAME)
+    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "kalvex"],
+                            capture_output=True, text=True, timeout=30).stdout.split()[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+
+    # A button pressed over AT-SPI clicks a moment later: each press waits
+    # for the display to show it, so that the keys typed after them come
+    # after them.
+    display = find(frame, pyatspi.ROLE_LABEL, description="display")
+    for name, shown in [("1", "1"), ("0", "10"), ("0", "100"), ("DM to euro", "51,13")]:
+        find(frame, pyatspi.ROLE_PUSH_BUTTON, name).queryAction().doAction(0)
+        poll(lambda: display.name == shown, f"pressing {name} did not show {shown}")
+    keys(*"1 2 comma 3 0 plus 0 comma 5 0 Return 1 slash 0 Return 2 at".split(), "ctrl+t")
+
+    tape = None
+
+    def opened():
+        nonlocal tape
+        tape = next((node for node in descendants(frame) if node.getRole() == pyatspi.ROLE_LIST
+                     and node.name == "Tape" and has(node, pyatspi.STATE_SHOWING)), None)
+        return tape is not None and tape.childCount == len(SENTENCES)
+
+    poll(opened, "Ctrl+T showed no tape of four entries")
+    read = [entry.name for entry in tape]
+    print("The tape, entry by entry:")
+    for sentence in read:
+        print(f"  {sentence}")
+    if read != SENTENCES:
+        fail(f"the tape reads {read}, expected {SENTENCES}")
+
+    keys("Tab", "End")
+
+    def focused():
+        return next((entry.name for entry in tape if has(entry, pyatspi.STATE_FOCUSED)), None)
+
+    poll(lambda: focused() == SENTENCES[-1],
+         f"Tab and End put the keyboard on {focused()!r}, not the newest entry")
+    print(f"With the keyboard in the list: {focused()}")
+
+
+if __name__ == "__main__":
+    main()
