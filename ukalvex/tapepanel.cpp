@@ -113,6 +113,14 @@ bool selects(QKeyEvent *event)
     }
 }
 
+// Shown by the window's hint display, read by screen readers as the
+// button's description, as the key pad's hints are.
+void sethint(QPushButton *button, const QString &hint)
+{
+    button->setProperty("hint", hint);
+    button->setAccessibleDescription(hint);
+}
+
 } // namespace
 
 TapeList::TapeList(QWidget *parent) : QListView(parent)
@@ -164,8 +172,11 @@ TapePanel::TapePanel(TapeModel *model, QWidget *parent)
 
     list_->setModel(model);
     list_->setAccessibleName(tr("Tape"));
-    list_->setProperty("hint", tr("Ctrl+T shows or hides the tape. Double-click an entry, "
-                                  "or press Enter on it, to take its result."));
+    // The hint display asks the widget under the pointer: the viewport.
+    const QString listhint = tr("Ctrl+T shows or hides the tape. Double-click an entry, or "
+                                "press Enter on it, to take its result.");
+    list_->viewport()->setProperty("hint", listhint);
+    list_->setAccessibleDescription(listhint);
     notice_->setObjectName(QStringLiteral("tapenotice"));
     notice_->setWordWrap(true);
     notice_->setTextFormat(Qt::PlainText);
@@ -175,8 +186,8 @@ TapePanel::TapePanel(TapeModel *model, QWidget *parent)
     // calculator.
     copy_->setObjectName(QStringLiteral("copytape"));
     copy_->setFocusPolicy(Qt::NoFocus);
-    copy_->setProperty("hint", tr("Copy the whole tape as text, a tab between the amounts; "
-                                  "Ctrl+C in the list copies the selected entries"));
+    sethint(copy_, tr("Copy the whole tape as text, a tab between the amounts; Ctrl+C in "
+                      "the list copies the selected entries"));
     clear_->setObjectName(QStringLiteral("cleartape"));
     clear_->setFocusPolicy(Qt::NoFocus);
     setundoable(false);
@@ -234,11 +245,10 @@ void TapePanel::setundoable(bool undoable)
     undoable_ = undoable;
     undo_->setEnabled(undoable);
     clear_->setText(undoable ? tr("Undo clear") : tr("Clear tape"));
-    clear_->setProperty("hint", undoable
-                                    ? tr("Bring the cleared tape back (Ctrl+Z), until the "
-                                         "next entry")
-                                    : tr("Clear the tape; Undo clear brings it back until "
-                                         "the next entry"));
+    sethint(clear_, undoable ? tr("Bring the cleared tape back (Ctrl+Z), until the next "
+                                  "entry")
+                             : tr("Clear the tape; Undo clear brings it back until the next "
+                                  "entry"));
 }
 
 void TapePanel::setnotice(const QString &text)

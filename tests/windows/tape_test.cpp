@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 // The tape panel in the main window, at the screen scale the test is run
@@ -32,6 +34,7 @@ private slots:
     void clearisundoneuntilthenextentry();
     void saysonceafileisnotatape();
     void saysanentrywasnotsaved();
+    void savesarefusedentrylater();
     void readsanentryasasentence();
     void readableondarktheme();
 
@@ -229,7 +232,7 @@ void TapeTest::saysonceafileisnotatape()
 }
 
 // A state directory that cannot be made (a file stands in its place), as a
-// read-only home or a full disk refuse the entry.
+// read-only home refuses the entry.
 void TapeTest::saysanentrywasnotsaved()
 {
     QFile file(state_->filePath(QStringLiteral("file")));
@@ -245,6 +248,30 @@ void TapeTest::saysanentrywasnotsaved()
     QCOMPARE(rows(window), 1);
     QVERIFY2(panel(window)->notice().contains(QStringLiteral("could not be saved")),
              qPrintable(panel(window)->notice()));
+}
+
+// A full disk, which /dev/full is, takes no entry; once there is room
+// again, the next entry brings the refused one along.
+void TapeTest::savesarefusedentrylater()
+{
+    TFkalvex window(',');
+    show(window);
+    window.loadtape();
+    opentape(window);
+    const QString tape = state_->filePath(QStringLiteral("kalvex/tape"));
+    QVERIFY(QDir(state_->path()).mkpath(QStringLiteral("kalvex")));
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), tape));
+    QTest::keyClicks(&window, "1+1=");
+    QCOMPARE(rows(window), 1);
+    QVERIFY2(panel(window)->notice().contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
+             qPrintable(panel(window)->notice()));
+
+    QVERIFY(QFile::remove(tape));
+    QTest::keyClicks(&window, "=");
+    QCOMPARE(panel(window)->notice(), QString());
+    QFile file(tape);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("\n1\t+\t1\t=\t2\n2\t+\t1\t=\t3\n"));
 }
 
 void TapeTest::readsanentryasasentence()
