@@ -273,7 +273,9 @@ Start startonce(const std::string &program, const fs::path &scratch, const std::
     fs::remove(stepsfile);
     std::vector<std::string> environment{
         "DISPLAY=" + desktop.display(), "DBUS_SESSION_BUS_ADDRESS=" + desktop.address(),
-        "QT_QPA_PLATFORM=xcb", "XDG_RUNTIME_DIR=" + scratch.string()};
+        "QT_QPA_PLATFORM=xcb", "XDG_RUNTIME_DIR=" + scratch.string(),
+        // The calculator reads its tape after the first paint: none here.
+        "XDG_STATE_HOME=" + scratch.string()};
     if (!stepslib.empty()) {
         environment.push_back("LD_PRELOAD=" + stepslib);
         environment.push_back("STARTUP_STEPS=" + stepsfile.string());

@@ -8,6 +8,8 @@ export QT_QPA_PLATFORM=xcb
 # Scratch space for one script, removed when it ends.
 SCRATCH=$(mktemp -d)
 export XDG_RUNTIME_DIR=$SCRATCH
+# The tape the program keeps goes here, not into the user's own.
+export XDG_STATE_HOME=$SCRATCH/state
 
 # The key pad as the program lays it out (see keypadplaces.cpp), measured
 # from the top-left of the client area: BUTTON maps a button's name, and

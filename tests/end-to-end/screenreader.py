@@ -13,6 +13,7 @@ Usage, under tests/xserver/with-xvfb:
     dbus-run-session -- /usr/bin/python3 screenreader.py PROGRAM
 """
 
+import contextlib
 import os
 import subprocess
 import sys
@@ -176,23 +177,30 @@ def transcript(what, heard):
     print(f"  {what:<16} {said}")
 
 
-def main():
-    program = sys.argv[1]
+@contextlib.contextmanager
+def launched(program, **environment):
+    """Runs the program on the accessibility bus, under a locale with a
+    decimal comma, with a tape of its own and with `environment` added;
+    yields its process."""
     switch_accessibility_on()
     with tempfile.TemporaryDirectory() as scratch:
-        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=scratch)
+        added = environment
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=scratch,
+                           XDG_STATE_HOME=scratch)
         environment.pop("LC_ALL", None)
         environment.update(comma_locale(scratch))
+        environment.update(added)
         kalvex = subprocess.Popen([program], env=environment)
         try:
-            run(kalvex)
+            yield kalvex
         finally:
             if kalvex.poll() is None:
                 kalvex.kill()
                 kalvex.wait()
 
 
-def run(kalvex):
+def application(kalvex):
+    """The program's application object on the bus, once it has a window."""
     desktop = pyatspi.Registry.getDesktop(0)
     app = None
 
@@ -206,6 +214,16 @@ def run(kalvex):
         return app is not None and app.childCount > 0
 
     poll(started, "the program did not appear on the accessibility bus")
+    return app
+
+
+def main():
+    with launched(sys.argv[1]) as kalvex:
+        run(kalvex)
+
+
+def run(kalvex):
+    app = application(kalvex)
     # Every read goes to the program, never to this client's cache, which
     # the events under test would keep up to date.
     app.set_cache_mask(Atspi.Cache.NONE)

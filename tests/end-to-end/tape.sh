@@ -10,7 +10,6 @@ locales=$SCRATCH/locales
 mkdir "$locales"
 localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8" >/dev/null 2>&1 ||
     [ -f "$locales/de_DE.UTF-8/LC_NUMERIC" ] || fail "could not build a German locale"
-export XDG_STATE_HOME=$SCRATCH/state
 program=$1
 
 begin() {

@@ -1,7 +1,7 @@
 """The tape as a screen reader meets it.
 
 Runs the real program as screenreader.py does, under a locale with a decimal
-comma and a state directory of its own, opens the tape with Ctrl+T and
+comma and with a tape of its own, opens the tape with Ctrl+T and
 reads it over AT-SPI: the list of entries, each entry as a sentence, and the
 entry the keyboard is on once Tab has taken it into the list.
 
@@ -9,15 +9,12 @@ Usage, under tests/xserver/with-xvfb:
     dbus-run-session -- /usr/bin/python3 tapereader.py PROGRAM
 """
 
-import os
 import subprocess
 import sys
-import tempfile
 
 import pyatspi
 
-from screenreader import comma_locale, descendants, fail, find, has, poll, \
-    switch_accessibility_on
+from screenreader import application, descendants, fail, find, has, launched, poll
 
 SENTENCES = ["100 DM equals 51,13 EUR", "12,30 plus 0,50 equals 12,8",
              "1 divided by 0 equals error", "square root of 2 equals 1,4142135623731"]
@@ -28,35 +25,12 @@ def keys(*names):
 
 
 def main():
-    program = sys.argv[1]
-    switch_accessibility_on()
-    with tempfile.TemporaryDirectory() as scratch:
-        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=scratch,
-                           XDG_STATE_HOME=scratch)
-        environment.pop("LC_ALL", None)
-        environment.update(comma_locale(scratch))
-        kalvex = subprocess.Popen([program], env=environment)
-        try:
-            run(kalvex)
-        finally:
-            if kalvex.poll() is None:
-                kalvex.kill()
-                kalvex.wait()
+    with launched(sys.argv[1]) as kalvex:
+        run(kalvex)
 
 
 def run(kalvex):
-    desktop = pyatspi.Registry.getDesktop(0)
-    app = None
-
-    def started():
-        nonlocal app
-        if kalvex.poll() is not None:
-            fail(f"the program ended at start with status {kalvex.returncode}")
-        app = next((candidate for candidate in desktop if candidate is not None
-                    and candidate.get_process_id() == kalvex.pid), None)
-        return app is not None and app.childCount > 0
-
-    poll(started, "the program did not appear on the accessibility bus")
+    app = application(kalvex)
     frame = find(app, pyatspi.ROLE_FRAME)
     window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "kalvex"],
                             capture_output=True, text=True, timeout=30).stdout.split()[0]
