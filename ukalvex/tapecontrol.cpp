@@ -33,20 +33,18 @@ void TapeControl::load()
                       .arg(QString::fromStdString(contents.setaside.filename().string()));
     }
     loaded_ = true;
-    saved(file_.lasterror().empty());
     if (model_)
         model_->reload();
-    shownotice();
+    saved(file_.lasterror().empty());
 }
 
 void TapeControl::entryadded(const ukalvex::TapeEntry &entry)
 {
-    saved(file_.append(entry));
     if (model_)
         model_->entryadded();
     if (panel_)
         panel_->setundoable(false);
-    shownotice();
+    saved(file_.append(entry));
 }
 
 TapePanel *TapeControl::panel(QWidget *parent)
@@ -79,6 +77,9 @@ void TapeControl::copy(bool whole)
         std::vector<const ukalvex::TapeEntry *> chosen;
         for (const int row : panel_->selectedrows())
             chosen.push_back(&calculator_.tape().entries().at(std::size_t(row)));
+        // Nothing chosen leaves the clipboard as it was.
+        if (chosen.empty())
+            return;
         text = ukalvex::tapetext(chosen);
     }
     QGuiApplication::clipboard()->setText(QString::fromStdString(text), QClipboard::Clipboard);

@@ -254,6 +254,8 @@ bool TapeFile::rewrite(const std::deque<ukalvex::TapeEntry> &entries)
 
 void TapeFile::sync()
 {
+    if (!loaded_ || leftalone_)
+        return;
     flush();
     const Descriptor fd(::open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY));
     if (fd)

@@ -273,7 +273,6 @@ void TFkalvex::Tape1Click()
         panel = tape_->panel(centralWidget());
         panel->setFixedWidth(tapewidth);
         centralWidget()->layout()->addWidget(panel);
-        connect(panel, &TapePanel::recallrequested, hints_, &HintDisplay::cancel);
     }
     const bool open = !panel->isVisible();
     if (!open) {

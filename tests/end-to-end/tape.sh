@@ -104,7 +104,10 @@ badfile() {
     rm -rf "$before"
     cp -a "$TAPE" "$before"
     begin
-    printf '%s' "$readable" | expecttape "$name: the entries that could be read"
+    # An empty tape has nothing to copy.
+    if [ -n "$readable" ]; then
+        printf '%s' "$readable" | expecttape "$name: the entries that could be read"
+    fi
     aside=$(find "$XDG_STATE_HOME/kalvex" -maxdepth 1 -name 'tape-unreadable-*' | head -n 1)
     [ -n "$aside" ] || fail "$name: the file was not set aside"
     diff -r "$before" "$aside" >/dev/null || fail "$name: the file set aside was changed"

@@ -13,7 +13,6 @@ class QWidget;
 
 namespace ukalvex {
 class Calculator;
-struct TapeEntry;
 } // namespace ukalvex
 
 // The tape's part of the main window: the file that keeps it across runs,
