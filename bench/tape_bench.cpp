@@ -13,7 +13,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
 #include <string>
 
@@ -21,9 +20,9 @@ namespace {
 
 // A day's work of conversions and sums: amounts in cents, a conversion
 // each way, a sum, a square root, a failure, a group now and then.
-std::deque<ukalvex::TapeEntry> fulltape()
+std::vector<ukalvex::TapeEntry> fulltape()
 {
-    std::deque<ukalvex::TapeEntry> entries;
+    std::vector<ukalvex::TapeEntry> entries;
     for (int i = 0; entries.size() < ukalvex::Tape::capacity; ++i) {
         const std::string amount = std::to_string(1000 + i * 37) + "," + std::to_string(10 + i % 90);
         const char *lines[] = {"\tDM\t=\t", "\tEUR\t=\t", "\t+\t0,50\t=\t", "\t×\t12\t=\t"};

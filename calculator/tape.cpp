@@ -153,8 +153,8 @@ std::string Tape::text() const
 
 void Tape::trim()
 {
-    while (entries_.size() > capacity)
-        entries_.pop_front();
+    if (entries_.size() > capacity)
+        entries_.erase(entries_.begin(), entries_.end() - capacity);
 }
 
 } // namespace ukalvex

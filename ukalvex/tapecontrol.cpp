@@ -27,10 +27,10 @@ void TapeControl::load()
             contents.setaside.empty()
                 ? tr("The tape file %1 could not be read and could not be set aside: "
                      "the entries that could be read are shown, new ones are not saved.")
-                      .arg(QString::fromStdString(file_.path().string()))
+                      .arg(QString::fromStdString(file_.path()))
                 : tr("The tape file could not be read as a tape. It was kept as %1; "
                      "the entries that could be read are shown.")
-                      .arg(QString::fromStdString(contents.setaside.filename().string()));
+                      .arg(QString::fromStdString(contents.setaside));
     }
     loaded_ = true;
     if (model_)

@@ -54,7 +54,7 @@ std::string entrytext(const ukalvex::TapeEntry &entry)
 
 // Reads the file's last readlimit bytes, or nothing and false if it is no
 // regular file that can be read.
-bool readfile(const std::filesystem::path &path, std::string &text, bool &cut)
+bool readfile(const std::string &path, std::string &text, bool &cut)
 {
     // Non-blocking, so that a pipe put in the file's place cannot hang the
     // start.
@@ -124,21 +124,21 @@ std::string datestamp()
 
 } // namespace
 
-TapeFile::TapeFile(std::filesystem::path path) : path_(std::move(path)) {}
+TapeFile::TapeFile(std::string path) : path_(std::move(path)) {}
 
-std::filesystem::path TapeFile::defaultpath()
+std::string TapeFile::defaultpath()
 {
     // A relative XDG_STATE_HOME is to be ignored.
-    std::filesystem::path state;
+    std::string state;
     if (const char *xdg = std::getenv("XDG_STATE_HOME"); xdg && xdg[0] == '/')
         state = xdg;
     else if (const char *home = std::getenv("HOME"); home && home[0] == '/')
-        state = std::filesystem::path(home) / ".local" / "state";
+        state = std::string(home) + "/.local/state";
     else if (const passwd *user = ::getpwuid(::getuid()); user && user->pw_dir)
-        state = std::filesystem::path(user->pw_dir) / ".local" / "state";
+        state = std::string(user->pw_dir) + "/.local/state";
     else
         state = "/nonexistent";
-    return state / "kalvex" / "tape";
+    return state + "/kalvex/tape";
 }
 
 TapeFile::Contents TapeFile::load()
@@ -167,28 +167,28 @@ TapeFile::Contents TapeFile::load()
     // The readable entries start the new file; a file grown long in one
     // run is cut back to the tape's length.
     if (!readable || toolong)
-        rewrite({contents.entries.begin(), contents.entries.end()});
+        rewrite(contents.entries);
     flush();
     return contents;
 }
 
-std::filesystem::path TapeFile::setaside()
+std::string TapeFile::setaside()
 {
     const std::string stamp = datestamp();
+    const std::size_t folder = path_.rfind('/') + 1;
     for (int attempt = 1; attempt <= 100; ++attempt) {
-        std::filesystem::path aside = path_;
-        aside += "-unreadable-" + stamp;
+        std::string aside = path_ + "-unreadable-" + stamp;
         if (attempt > 1)
             aside += "-" + std::to_string(attempt);
         // Never over another file of that name, not even one that appears
         // just now.
         if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
-            return aside;
+            return aside.substr(folder);
         if (errno == EEXIST)
             continue;
         if (errno == EINVAL && ::access(aside.c_str(), F_OK) != 0 &&
             ::rename(path_.c_str(), aside.c_str()) == 0)
-            return aside;
+            return aside.substr(folder);
         fail();
         return {};
     }
@@ -229,7 +229,7 @@ bool TapeFile::flush()
     return true;
 }
 
-bool TapeFile::rewrite(const std::deque<ukalvex::TapeEntry> &entries)
+bool TapeFile::rewrite(const std::vector<ukalvex::TapeEntry> &entries)
 {
     if (leftalone_)
         return false;
@@ -238,7 +238,7 @@ bool TapeFile::rewrite(const std::deque<ukalvex::TapeEntry> &entries)
     std::string text;
     for (const ukalvex::TapeEntry &entry : entries)
         text += entrytext(entry);
-    std::string temporary = path_.string() + ".XXXXXX";
+    std::string temporary = path_ + ".XXXXXX";
     const Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!fd)
         return fail();
@@ -265,15 +265,19 @@ void TapeFile::sync()
 bool TapeFile::makedirectory()
 {
     // The state directory and its kalvex folder are the user's alone.
-    std::error_code ignored;
-    const std::filesystem::path folder = path_.parent_path();
-    std::filesystem::path made;
-    for (const std::filesystem::path &part : folder) {
-        made /= part;
-        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
+    for (std::size_t slash = path_.find('/', 1); slash != std::string::npos;
+         slash = path_.find('/', slash + 1)) {
+        if (::mkdir(path_.substr(0, slash).c_str(), 0700) != 0 && errno != EEXIST)
             return false;
     }
-    return std::filesystem::is_directory(folder, ignored);
+    struct stat status {};
+    if (::stat(path_.substr(0, path_.rfind('/')).c_str(), &status) != 0)
+        return false;
+    if (!S_ISDIR(status.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
+    return true;
 }
 
 bool TapeFile::fail()

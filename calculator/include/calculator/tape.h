@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,7 +65,7 @@ class Tape {
 public:
     static constexpr std::size_t capacity = 10000;
 
-    const std::deque<TapeEntry> &entries() const { return entries_; }
+    const std::vector<TapeEntry> &entries() const { return entries_; }
 
     // Keeps a new entry, dropping the oldest beyond capacity. Returns it as
     // kept, with startsgroup set if a clear all came before it.
@@ -88,8 +87,8 @@ public:
 private:
     void trim();
 
-    std::deque<TapeEntry> entries_;
-    std::optional<std::deque<TapeEntry>> cleared_;
+    std::vector<TapeEntry> entries_;
+    std::optional<std::vector<TapeEntry>> cleared_;
     bool groupdue_ = false;
 };
 

@@ -2,8 +2,6 @@
 
 #include "calculator/tape.h"
 
-#include <deque>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,20 +12,21 @@
 // line. A file that cannot be read as a tape is set aside, never written.
 class TapeFile {
 public:
-    explicit TapeFile(std::filesystem::path path);
+    explicit TapeFile(std::string path);
 
     // $XDG_STATE_HOME/kalvex/tape, by default ~/.local/state/kalvex/tape.
-    static std::filesystem::path defaultpath();
+    static std::string defaultpath();
 
-    const std::filesystem::path &path() const { return path_; }
+    const std::string &path() const { return path_; }
 
     struct Contents {
         // The last Tape::capacity entries that could be read, oldest first.
         std::vector<ukalvex::TapeEntry> entries;
-        // Set when the file could not be read as a tape: where it was put,
-        // or empty if it could not be moved either.
+        // Set when the file could not be read as a tape: the name it was
+        // put under beside the tape, or empty if it could not be moved
+        // either.
         bool unreadable = false;
-        std::filesystem::path setaside;
+        std::string setaside;
     };
 
     // Reads the tape. A file that is not a tape is renamed with the date
@@ -41,7 +40,7 @@ public:
 
     // Replaces the file by one that holds these entries, written beside it
     // and renamed over it.
-    bool rewrite(const std::deque<ukalvex::TapeEntry> &entries);
+    bool rewrite(const std::vector<ukalvex::TapeEntry> &entries);
 
     // Puts what has been written on the disk.
     void sync();
@@ -52,9 +51,9 @@ private:
     bool flush();
     bool fail();
     bool makedirectory();
-    std::filesystem::path setaside();
+    std::string setaside();
 
-    std::filesystem::path path_;
+    std::string path_;
     // Written but not yet on the file: everything before load, and what a
     // full disk refused.
     std::string unwritten_;
