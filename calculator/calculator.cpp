@@ -381,9 +381,9 @@ void Calculator::btnmplusClick()
 // "," and "." it was written with can be put into today's.
 bool Calculator::recalltapeentry(std::size_t index)
 {
-    const TapeEntry &entry = tape_.entries().at(index);
-    if (entry.failed())
+    if (index >= tape_.entries().size() || tape_.entries()[index].failed())
         return false;
+    const TapeEntry &entry = tape_.entries()[index];
     std::string result = entry.result;
     for (char &ch : result)
         if (ch == ',' || ch == '.')

@@ -124,6 +124,7 @@ const TapeEntry &Tape::add(TapeEntry entry)
 
 void Tape::addolder(std::vector<TapeEntry> older)
 {
+    compact();
     entries_.insert(entries_.begin(), std::make_move_iterator(older.begin()),
                     std::make_move_iterator(older.end()));
     trim();
@@ -131,6 +132,7 @@ void Tape::addolder(std::vector<TapeEntry> older)
 
 void Tape::clear()
 {
+    compact();
     cleared_ = std::move(entries_);
     entries_.clear();
 }
@@ -146,15 +148,24 @@ void Tape::undoclear()
 std::string Tape::text() const
 {
     std::vector<const TapeEntry *> all;
-    for (const TapeEntry &entry : entries_)
+    for (const TapeEntry &entry : entries())
         all.push_back(&entry);
     return tapetext(all);
 }
 
 void Tape::trim()
 {
-    if (entries_.size() > capacity)
-        entries_.erase(entries_.begin(), entries_.end() - capacity);
+    const std::size_t kept = entries_.size() - dropped_;
+    if (kept > capacity)
+        dropped_ += kept - capacity;
+    if (dropped_ >= capacity)
+        compact();
+}
+
+void Tape::compact()
+{
+    entries_.erase(entries_.begin(), entries_.begin() + std::ptrdiff_t(dropped_));
+    dropped_ = 0;
 }
 
 } // namespace ukalvex

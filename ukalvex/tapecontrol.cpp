@@ -76,7 +76,7 @@ void TapeControl::copy(bool whole)
     } else {
         std::vector<const ukalvex::TapeEntry *> chosen;
         for (const int row : panel_->selectedrows())
-            chosen.push_back(&calculator_.tape().entries().at(std::size_t(row)));
+            chosen.push_back(&calculator_.tape().entries()[std::size_t(row)]);
         // Nothing chosen leaves the clipboard as it was.
         if (chosen.empty())
             return;

@@ -229,7 +229,7 @@ bool TapeFile::flush()
     return true;
 }
 
-bool TapeFile::rewrite(const std::vector<ukalvex::TapeEntry> &entries)
+bool TapeFile::rewrite(std::span<const ukalvex::TapeEntry> entries)
 {
     if (leftalone_)
         return false;

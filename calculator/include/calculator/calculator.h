@@ -77,7 +77,7 @@ public:
     void undocleartape() { tape_.undoclear(); }
     // Shows the result of the tape's entry at that place as a recalled
     // number is shown, in today's decimal separator. False, and nothing
-    // changed, for a failed calculation.
+    // changed, for a failed calculation or a place beyond the tape.
     bool recalltapeentry(std::size_t index);
 
     // Shows the amount in a pasted text as a recalled number is shown.

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,7 +66,10 @@ class Tape {
 public:
     static constexpr std::size_t capacity = 10000;
 
-    const std::vector<TapeEntry> &entries() const { return entries_; }
+    std::span<const TapeEntry> entries() const
+    {
+        return {entries_.data() + dropped_, entries_.size() - dropped_};
+    }
 
     // Keeps a new entry, dropping the oldest beyond capacity. Returns it as
     // kept, with startsgroup set if a clear all came before it.
@@ -86,8 +90,13 @@ public:
 
 private:
     void trim();
+    void compact();
 
+    // The tape from dropped_ on; the oldest entries before it are gone
+    // but make room only once there are as many, so that a full tape takes
+    // a new entry without moving all the others.
     std::vector<TapeEntry> entries_;
+    std::size_t dropped_ = 0;
     std::optional<std::vector<TapeEntry>> cleared_;
     bool groupdue_ = false;
 };

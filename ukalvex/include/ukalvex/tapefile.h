@@ -2,6 +2,7 @@
 
 #include "calculator/tape.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ public:
 
     // Replaces the file by one that holds these entries, written beside it
     // and renamed over it.
-    bool rewrite(const std::vector<ukalvex::TapeEntry> &entries);
+    bool rewrite(std::span<const ukalvex::TapeEntry> entries);
 
     // Puts what has been written on the disk.
     void sync();
