@@ -95,9 +95,10 @@ clipboard() {
     xclip -o -selection clipboard 2>/dev/null
 }
 
-# copy: Ctrl+C in the main window; prints what it put on the clipboard.
-# A marker put there first tells the new text from an older one.
-copy() {
+# copywith KEYS...: presses KEYS in the main window and waits until they
+# have put something on the clipboard. A marker put there first tells the
+# new text from an older one.
+copywith() {
     local marker="kalvex-e2e-$RANDOM$RANDOM"
     # xclip stays behind to serve the marker: it must not hold the test's
     # output open.
@@ -105,9 +106,14 @@ copy() {
     poll 200 bash -c '[ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]' _ "$marker" ||
         fail "could not take the clipboard"
     focusmain
-    keys ctrl+c
+    keys "$@"
     poll 200 bash -c '[ "$(xclip -o -selection clipboard 2>/dev/null)" != "$1" ]' _ "$marker" ||
-        fail "Copy put nothing on the clipboard"
+        fail "$* put nothing on the clipboard"
+}
+
+# copy: Ctrl+C in the main window; prints what it put on the clipboard.
+copy() {
+    copywith ctrl+c
     clipboard
 }
 

@@ -22,14 +22,7 @@ EXPECTED=$SCRATCH/expected
 # copytape: opens the tape, takes the keyboard into its list, selects every
 # entry, copies them and closes the tape again; the text is in $COPIED.
 copytape() {
-    local marker="kalvex-e2e-$RANDOM$RANDOM"
-    printf '%s' "$marker" | xclip -i -selection clipboard >/dev/null 2>&1
-    poll 200 bash -c '[ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]' _ "$marker" ||
-        fail "could not take the clipboard"
-    focusmain
-    keys ctrl+t Tab ctrl+a ctrl+c
-    poll 200 bash -c '[ "$(xclip -o -selection clipboard 2>/dev/null)" != "$1" ]' _ "$marker" ||
-        fail "copying the tape put nothing on the clipboard"
+    copywith ctrl+t Tab ctrl+a ctrl+c
     keys ctrl+t
     xclip -o -selection clipboard >"$COPIED" 2>/dev/null
 }

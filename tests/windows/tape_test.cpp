@@ -80,6 +80,14 @@ QString clipboard()
     return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
 }
 
+// 100 DM to euro, and the square root of 2.
+void convertandroot(TFkalvex &window)
+{
+    QTest::keyClicks(&window, "100");
+    QTest::mouseClick(window.kalvex, Qt::LeftButton);
+    QTest::keyClicks(&window, "2@");
+}
+
 void show(TFkalvex &window)
 {
     window.show();
@@ -170,9 +178,7 @@ void TapeTest::copiesplaintext()
     TFkalvex window(',');
     show(window);
     opentape(window);
-    QTest::keyClicks(&window, "100");
-    QTest::mouseClick(window.kalvex, Qt::LeftButton);
-    QTest::keyClicks(&window, "2@");
+    convertandroot(window);
 
     panel(window)->findChild<QPushButton *>(QStringLiteral("copytape"))->click();
     QCOMPARE(clipboard(), QStringLiteral("100\tDM\t=\t51,13\tEUR\n√\t2\t=\t1,4142135623731\n"));
@@ -279,9 +285,7 @@ void TapeTest::readsanentryasasentence()
     TFkalvex window(',');
     show(window);
     opentape(window);
-    QTest::keyClicks(&window, "100");
-    QTest::mouseClick(window.kalvex, Qt::LeftButton);
-    QTest::keyClicks(&window, "2@");
+    convertandroot(window);
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(panel(window)->list());
     QVERIFY(list);
     QCOMPARE(list->childCount(), 2);
