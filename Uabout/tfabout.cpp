@@ -1,12 +1,15 @@
 #include "Uabout/tfabout.h"
 
 #include "kalvexversion.h"
+#include "widgets/contrast.h"
 #include "widgets/placement.h"
 #include "widgets/systemfont.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHash>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -14,8 +17,34 @@
 #include <QScreen>
 #include <QWindow>
 
-
 namespace {
+
+// The word marks of the logo, KALVEX with its shadow and EURO-DM, in the
+// picture's pixels. Unlike the calculator drawn beside them, which brings
+// its own ground, they stand on the panel.
+constexpr QRect wordmarks[] = {QRect(QPoint(76, 6), QPoint(181, 27)),
+                               QRect(QPoint(76, 42), QPoint(157, 55))};
+
+// The logo with its word marks in ink readable on `ground`, by the rule the
+// key captions follow: on the default palette every pixel is the picture's.
+QPixmap logo(const QColor &ground)
+{
+    QImage picture = QImage(QStringLiteral(":/about/company.xpm"))
+                         .convertToFormat(QImage::Format_ARGB32);
+    QHash<QRgb, QRgb> inks;
+    for (const QRect &marks : wordmarks)
+        for (int y = marks.top(); y <= marks.bottom(); ++y)
+            for (int x = marks.left(); x <= marks.right(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                if (qAlpha(pixel) == 0)
+                    continue;
+                auto ink = inks.find(pixel);
+                if (ink == inks.end())
+                    ink = inks.insert(pixel, readableink(QColor(pixel), ground).rgb());
+                picture.setPixel(x, y, *ink);
+            }
+    return QPixmap::fromImage(picture);
+}
 
 QLabel *textlabel(QWidget *panel, int top)
 {
@@ -51,9 +80,9 @@ Tfabout::Tfabout(QWidget *parent)
     Panel1->setGeometry(6, 8, 260, 305);
 
     company = new QLabel(Panel1);
-    company->setPixmap(QPixmap(QStringLiteral(":/about/company.xpm")));
     company->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     company->setGeometry(34, 16, 192, 64);
+    drawlogo();
     company->setAccessibleName(QStringLiteral("Kalvex logo"));
     company->setAccessibleDescription(
         QStringLiteral("A pocket calculator showing a euro sign, beside the words KALVEX and EURO-DM"));
@@ -122,6 +151,18 @@ void Tfabout::setVisible(bool visible)
             activebefore_->activateWindow();
         activebefore_ = nullptr;
     }
+}
+
+void Tfabout::drawlogo()
+{
+    company->setPixmap(logo(palette().color(QPalette::Window)));
+}
+
+void Tfabout::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        drawlogo();
 }
 
 void Tfabout::keyPressEvent(QKeyEvent *event)

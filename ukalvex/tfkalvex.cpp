@@ -56,8 +56,6 @@ TFkalvex::TFkalvex(char decimalsep, QWidget *parent)
     setObjectName(QStringLiteral("Fkalvex"));
     setWindowTitle(QStringLiteral("Kalvex  EURO-DM    freeware"));
     setFont(systemfont(13, false));
-    // No control takes the focus, so the window itself receives every key.
-    setFocusPolicy(Qt::StrongFocus);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 
@@ -83,6 +81,12 @@ TFkalvex::TFkalvex(char decimalsep, QWidget *parent)
     display1->setcolour(clBlack);
     display1->setfontcolour(clLime);
     display1->setFont(systemfont(27, true));
+    // The display holds the focus, so that a screen reader follows it and
+    // reads it when the window is active again. It takes no key itself:
+    // every key goes on to the window's handlers, and Tab finds nothing
+    // else to move to.
+    display1->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(display1);
     layout->addWidget(display1);
 
     Panel2 = new BevelPanel(client);
@@ -177,7 +181,10 @@ void TFkalvex::buildmenu()
     connect(Exit1, &QAction::triggered, this, &TFkalvex::Exit1Click);
     connect(Copy1, &QAction::triggered, this, &TFkalvex::Copy1Click);
     connect(Paste1, &QAction::triggered, this, &TFkalvex::Paste1Click);
-    connect(About1, &QAction::triggered, this, &TFkalvex::About1Click);
+    // The box's modal loop starts after the entry's trigger has returned:
+    // a screen reader that pressed About through its Action interface gets
+    // its answer at once, not when the box closes.
+    connect(About1, &QAction::triggered, this, &TFkalvex::About1Click, Qt::QueuedConnection);
     connect(Tape1, &QAction::triggered, this, &TFkalvex::Tape1Click);
 }
 
@@ -199,6 +206,9 @@ void TFkalvex::addtapeentry(const ukalvex::TapeEntry &entry)
 void TFkalvex::setdisplaycaption(std::string_view caption)
 {
     display1->setcaption(QString::fromLatin1(caption.data(), qsizetype(caption.size())));
+    // Every number the calculator shows is spoken, also one equal to the
+    // number before it (3,7 + 0 = =).
+    display1->speakcaption();
 }
 
 void TFkalvex::setmemoryrecallenabled(bool enabled)

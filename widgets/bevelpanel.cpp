@@ -90,6 +90,11 @@ void BevelPanel::setcaption(const QString &caption)
     announcecaption(this, before);
 }
 
+void BevelPanel::speakcaption()
+{
+    ::speakcaption(this);
+}
+
 QRect BevelPanel::clientrect() const
 {
     const int inset = clientedge_ ? clientedgewidth : 0;

@@ -36,9 +36,11 @@ public:
 
     QAccessible::State state() const override
     {
+        // Not shown either: a screen reader's review of the screen, which
+        // reads everything shown, passes over the blank slot as the eye does.
         QAccessible::State state;
         state.disabled = true;
-        state.invisible = !bar_ || !bar_->isVisible();
+        state.invisible = true;
         return state;
     }
 

@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -12,7 +13,9 @@ namespace {
 // the way a calculator's display is read; its accessible description says
 // what it is. The key pad, without a caption, is a plain pane named by its
 // accessible name. The text is for reading only: no caret, no selection.
-class PanelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class PanelAccessible : public QAccessibleWidget,
+                        public QAccessibleTextInterface,
+                        public QAccessibleValueInterface {
 public:
     explicit PanelAccessible(BevelPanel *panel) : QAccessibleWidget(panel) {}
 
@@ -32,6 +35,8 @@ public:
     {
         if (type == QAccessible::TextInterface && hascaption())
             return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::ValueInterface && hascaption())
+            return static_cast<QAccessibleValueInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -61,7 +66,21 @@ public:
         return {};
     }
 
+    // The value counts the captions spoken. A screen reader speaks the
+    // panel that holds the focus again whenever its value changes, which
+    // is the one change it presents even when the caption is the same as
+    // before: Orca drops a label's name and text changes, and any change
+    // that leaves the name as it was.
+    QVariant currentValue() const override { return spoken_; }
+    void setCurrentValue(const QVariant &) override {}
+    QVariant maximumValue() const override { return std::numeric_limits<int>::max(); }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+    int countspoken() { return ++spoken_; }
+
 private:
+    int spoken_ = 0;
+
     BevelPanel *panel() const { return static_cast<BevelPanel *>(widget()); }
     bool hascaption() const { return !panel()->caption().isEmpty(); }
     QString spoken() const { return spokencaption(panel()->caption()); }
@@ -101,4 +120,15 @@ void announcecaption(BevelPanel *panel, const QString &before)
     QAccessible::updateAccessibility(&renamed);
     QAccessibleTextUpdateEvent retexted(panel, 0, was, now);
     QAccessible::updateAccessibility(&retexted);
+}
+
+void speakcaption(BevelPanel *panel)
+{
+    if (!QAccessible::isActive() || panel->caption().isEmpty())
+        return;
+    auto *face = static_cast<PanelAccessible *>(QAccessible::queryAccessibleInterface(panel));
+    if (!face)
+        return;
+    QAccessibleValueChangeEvent spoken(panel, face->countspoken());
+    QAccessible::updateAccessibility(&spoken);
 }

@@ -277,8 +277,9 @@ def run(kalvex):
             fail(f"the button {name!r} is described as {button.description!r}, "
                  f"its hint is {HINTS.get(name, '')!r}")
 
-    check_menu(find(frame, pyatspi.ROLE_MENU_BAR))
-    check_about_box(app)
+    bar = find(frame, pyatspi.ROLE_MENU_BAR)
+    check_menu(bar)
+    check_about_box(app, find(bar, pyatspi.ROLE_MENU_ITEM, name="About"))
 
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
     subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+x"], check=True)
@@ -304,13 +305,39 @@ def check_menu(bar):
                 fail(f"the menu entry {entry.name!r} is no enabled menu item")
         elif entry.getRole() != pyatspi.ROLE_SEPARATOR or has(entry, pyatspi.STATE_FOCUSABLE):
             fail(f"a blank menu entry is offered as a {entry.getRoleName()}")
+        elif has(entry, pyatspi.STATE_SHOWING):
+            fail("a blank menu entry says it is shown: a review of the screen reads it")
         elif "Action" in pyatspi.listInterfaces(entry):
             fail("a blank menu entry can be pressed")
     print(f"The menu bar: {', '.join(named)}, and {len(entries) - len(named)} separators")
 
 
-def check_about_box(app):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+a"], check=True)
+def press_and_time(node):
+    """Presses the node through its Action interface with a plain D-Bus call
+    on the accessibility bus, as any AT-SPI client may; returns the seconds
+    until the reply. libatspi's own calls give up after 0.8 s, and D-Bus by
+    default after 25 s."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                None, None, Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+    began = time.monotonic()
+    try:
+        bus.call_sync(node.app.bus_name, node.path, "org.a11y.atspi.Action", "DoAction",
+                      GLib.Variant("(i)", (0,)), None, Gio.DBusCallFlags.NONE, 10000, None)
+    except GLib.Error as error:
+        fail(f"pressing {node.name!r} through AT-SPI got no answer: {error.message}")
+    finally:
+        bus.close_sync(None)
+    return time.monotonic() - began
+
+
+def check_about_box(app, about):
+    # The box is modal; the press is answered all the same, before it opens.
+    seconds = press_and_time(about)
+    print(f"Pressing About through AT-SPI was answered after {seconds * 1000:.0f} ms")
     box = None
 
     def opened():
@@ -320,7 +347,7 @@ def check_about_box(app):
                     and has(child, pyatspi.STATE_SHOWING)), None)
         return box is not None
 
-    poll(opened, "Alt+A showed no dialog")
+    poll(opened, "pressing About showed no dialog")
     if box.name != "About Kalvex":
         fail(f"the about box is named {box.name!r}")
     read = [node for node in descendants(box)

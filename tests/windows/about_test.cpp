@@ -1,5 +1,6 @@
 #include "Uabout/tfabout.h"
 #include "kalvexversion.h"
+#include "widgets/contrast.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -35,6 +36,8 @@ private slots:
     void everylinestartsatthesameedgeandfits();
     void texts();
     void picture();
+    void logoreadable_data();
+    void logoreadable();
     void dialogframe();
     void onlyokbuttontakesfocus();
     void closing_data();
@@ -117,6 +120,49 @@ void AboutTest::picture()
         for (int x = 0; x < image.width(); ++x)
             colours.insert(image.pixel(x, y));
     QVERIFY2(colours.size() > 2 && colours.size() <= 16, qPrintable(QString::number(colours.size())));
+}
+
+void AboutTest::logoreadable_data()
+{
+    QTest::addColumn<QColor>("panel");
+    QTest::newRow("default") << QColor();
+    QTest::newRow("dark") << QColor(0x35, 0x35, 0x35);
+    QTest::newRow("black") << QColor(Qt::black);
+    QTest::newRow("navy") << QColor(0, 0, 0x80);
+}
+
+// The word marks right of the calculator drawing, KALVEX and EURO-DM, stand
+// on the panel and must be read on any theme; on the default one the logo
+// is the picture itself.
+void AboutTest::logoreadable()
+{
+    QFETCH(QColor, panel);
+    Tfabout box;
+    if (panel.isValid()) {
+        QPalette dark = box.palette();
+        dark.setColor(QPalette::Window, panel);
+        box.setPalette(dark);
+    }
+    const QColor ground = box.palette().color(QPalette::Window);
+    const QImage logo = box.company->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage picture =
+        QImage(":/about/company.xpm").convertToFormat(QImage::Format_ARGB32);
+    if (!panel.isValid())
+        QCOMPARE(logo, picture);
+    // Between the two words lies a grey rule, which is no text.
+    for (const QRect &word : {QRect(60, 0, 132, 30), QRect(60, 40, 132, 24)})
+        for (int y = word.top(); y <= word.bottom(); ++y)
+            for (int x = word.left(); x <= word.right(); ++x) {
+                QCOMPARE(qAlpha(logo.pixel(x, y)), qAlpha(picture.pixel(x, y)));
+                if (qAlpha(logo.pixel(x, y)) == 0)
+                    continue;
+                const double contrast = contrastratio(QColor(logo.pixel(x, y)), ground);
+                QVERIFY2(contrast >= 4.5, qPrintable(QString("%1 at (%2, %3): %4:1")
+                                                         .arg(QColor(logo.pixel(x, y)).name())
+                                                         .arg(x)
+                                                         .arg(y)
+                                                         .arg(contrast)));
+            }
 }
 
 void AboutTest::dialogframe()

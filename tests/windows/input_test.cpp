@@ -39,9 +39,12 @@ private:
     Qt::Key key_;
 };
 
-// Types a row of keys: plain characters, and named keys in braces.
+// Types a row of keys: plain characters, and named keys in braces. They
+// go where the keyboard's keys go, to the window's focus widget.
 void type(QWidget *window, const QString &keys)
 {
+    if (QWidget *focus = window->focusWidget())
+        window = focus;
     static const QMap<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> named{
         {"Return", {Qt::Key_Return, Qt::NoModifier}},
         {"Enter", {Qt::Key_Enter, Qt::KeypadModifier}},
@@ -133,6 +136,9 @@ void InputTest::open(char decimalsep)
     window->show();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
+    // The display holds the focus, so that screen readers follow it; the
+    // keys typed there are the window's.
+    QCOMPARE(QApplication::focusWidget(), window->display1);
 }
 
 void InputTest::cleanup()
@@ -469,6 +475,8 @@ void InputTest::blankentriesdonothing()
         QTest::mouseClick(window->MainMenu1, Qt::LeftButton, {},
                           window->MainMenu1->actionGeometry(entry).center());
     }
+    // The about box would open from a queued call.
+    QCoreApplication::processEvents();
     QCOMPARE(caption(*window), QString("42 "));
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("something else"));
     QCOMPARE(box.shown, 0);
@@ -507,7 +515,7 @@ void InputTest::mnemonics()
     QTest::keyClick(window, Qt::Key_X, Qt::AltModifier);
     QCOMPARE(exits.count(), 1);
     QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
-    QCOMPARE(box.shown, 1);
+    QTRY_COMPARE(box.shown, 1);
     window->removeEventFilter(&xs);
     window->removeEventFilter(&as);
     QCOMPARE(xs.count, 0);

@@ -165,7 +165,7 @@ void TapeTest::enterorDoubleclickrecalls()
     QCOMPARE(window.display1->caption(), QStringLiteral("12,8 "));
     // The keyboard is back with the calculator: Enter is "=" again, which
     // repeats "* 2" on the recalled number.
-    QCOMPARE(QApplication::focusWidget(), &window);
+    QCOMPARE(QApplication::focusWidget(), window.display1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(window.display1->caption(), QStringLiteral("25,6 "));
 

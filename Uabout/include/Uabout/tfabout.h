@@ -40,9 +40,12 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Draws the logo for the box's palette.
+    void drawlogo();
     void applicationstatechanged(Qt::ApplicationState state);
 
     bool placed_ = false;

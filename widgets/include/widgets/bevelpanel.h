@@ -25,6 +25,9 @@ public:
 
     const QString &caption() const { return caption_; }
     void setcaption(const QString &caption);
+    // Has a screen reader that follows the panel speak its caption now,
+    // also when it is the one it spoke last.
+    void speakcaption();
 
     // The panel's area inside its client edge; children are placed from
     // its top-left corner.
