@@ -17,6 +17,12 @@
 #include <QScreen>
 #include <QWindow>
 
+// Built into the program and decoded by Qt itself, without loading an
+// image-format plugin.
+namespace pictures {
+#include "../resources/company.xpm"
+} // namespace pictures
+
 namespace {
 
 // The word marks of the logo, KALVEX with its shadow and EURO-DM, in the
@@ -29,7 +35,7 @@ constexpr QRect wordmarks[] = {QRect(QPoint(76, 6), QPoint(181, 27)),
 // key captions follow: on the default palette every pixel is the picture's.
 QPixmap logo(const QColor &ground)
 {
-    QImage picture = QImage(QStringLiteral(":/about/company.xpm"))
+    QImage picture = QImage(pictures::company)
                          .convertToFormat(QImage::Format_ARGB32);
     QHash<QRgb, QRgb> inks;
     for (const QRect &marks : wordmarks)

@@ -26,17 +26,40 @@ void KalvexApplication::reportfailure(const QString &message)
     if (QWidget *grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
 
-    const QPointer<QWidget> activebefore = activeWindow();
-    QMessageBox box(QMessageBox::Critical, title_, failuremessage(message), QMessageBox::Ok,
-                    activebefore);
-    // The message may quote what the user typed: never read it as markup.
-    box.setTextFormat(Qt::PlainText);
+    // Just after the last box closed, it may still count as the active
+    // window, or no window may have the keyboard yet: the failure then
+    // comes from the window the last one came from.
+    QWidget *active = activeWindow();
+    if (box_ && (active == box_ || !active))
+        active = box_->parentWidget();
+    const QPointer<QWidget> activebefore = active;
+    QMessageBox &box = failurebox(activebefore);
+    box.setText(failuremessage(message));
     box.exec();
     // The window system hands the keyboard on to whatever lies under the
     // pointer, or to a window manager's choice; the window the failure
     // came from goes on taking the keys.
     if (activebefore && activebefore->isVisible())
         activebefore->activateWindow();
+}
+
+KalvexApplication::~KalvexApplication()
+{
+    delete box_;
+}
+
+// Every box that is made and destroyed again leaves memory behind in the
+// window system's layer, so the one box is kept for the next failure from
+// the same window.
+QMessageBox &KalvexApplication::failurebox(QWidget *parent)
+{
+    if (!box_ || box_->parentWidget() != parent) {
+        delete box_;
+        box_ = new QMessageBox(QMessageBox::Critical, title_, QString(), QMessageBox::Ok, parent);
+        // The message may quote what the user typed: never read it as markup.
+        box_->setTextFormat(Qt::PlainText);
+    }
+    return *box_;
 }
 
 bool KalvexApplication::notify(QObject *receiver, QEvent *event)

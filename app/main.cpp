@@ -20,6 +20,11 @@ int main(int argc, char *argv[])
     // can change the program.
     int qtargc = std::min(argc, 1);
     catchdisplayfailure();
+    // The menu bar is the window's own, so Qt need not ask the desktop over
+    // D-Bus for a global one, and waits for no answer; no key the
+    // calculator takes is composed, so no input method is loaded.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    qputenv("QT_IM_MODULE", "none");
     KalvexApplication application(qtargc, argv);
 
     TFkalvex Fkalvex(decimalsep);

@@ -2,6 +2,7 @@
 
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 
@@ -10,31 +11,41 @@
 
 namespace {
 
-constexpr std::array<int, 5> sizes{32, 48, 64, 128, 256};
+#include "../resources/icons/kalvex.xpm"
 
-QString picturefile(int size)
+// The sizes the window hands to the window system. Docks and task
+// switchers that want larger ones take the installed icons, which the
+// desktop entry names.
+constexpr std::array<int, 3> sizes{16, 32, 48};
+
+// The 32 x 32 picture is built into the program and decoded by Qt itself,
+// without looking for an image-format plugin.
+QImage windowpicture()
 {
-    return size == 32 ? QStringLiteral(":/icons/kalvex.xpm")
-                      : QStringLiteral(":/icons/kalvex-%1.png").arg(size);
+    return QImage(kalvex);
+}
+
+// The 48 x 48 picture, read as the PNG it is by Qt's own decoder: no
+// image-format plugin is loaded to ask whether it knows the file.
+QImage largepicture()
+{
+    QImageReader reader(QStringLiteral(":/icons/kalvex-48.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 // Reads a size from its picture whenever it is asked for and keeps
 // nothing: the windows hand the sizes to the window system, which keeps
-// them, and the program itself never draws its icon. Held decoded, the
-// sizes would take a third of a megabyte for good.
+// them, and the program itself never draws its icon.
 class PictureFiles : public QIconEngine {
 public:
     QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
     {
-        // The smallest picture that is large enough, else the largest.
         const int wanted = std::max(size.width(), size.height());
-        const auto larger = std::find_if(sizes.begin(), sizes.end(),
-                                         [wanted](int s) { return s >= wanted; });
         // Kept in the format it was read in, which is the one the window
         // system takes, so that handing it over makes no second copy.
-        QPixmap picture =
-            QPixmap::fromImage(QImage(picturefile(larger == sizes.end() ? sizes.back() : *larger)),
-                               Qt::NoFormatConversion);
+        QPixmap picture = QPixmap::fromImage(wanted > 32 ? largepicture() : windowpicture(),
+                                             Qt::NoFormatConversion);
         if (picture.size() != size)
             picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         return picture;
@@ -60,9 +71,7 @@ public:
 
 QIcon smallprogramicon()
 {
-    QIcon icon;
-    icon.addFile(picturefile(32), QSize(32, 32));
-    return icon;
+    return QIcon(QPixmap::fromImage(windowpicture()));
 }
 
 QIcon fullprogramicon()

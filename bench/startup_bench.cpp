@@ -1,3 +1,5 @@
+#include "desktop.h"
+
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -15,21 +17,22 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 // Times what a user sees of a program's start: from exec until the first
 // pixels of its window are painted on the X server, and until the last
 // painting before the program goes idle, as an X client that watches the
-// program's windows for damage. Every start gets an X server, a D-Bus
-// session and an accessibility bus of its own, as on a desktop. Two
-// programs are started in turn, in a fresh random order each round, so
-// that whatever else the machine does falls on both alike.
+// program's windows for damage. With --instructions it counts instead the
+// instructions each program runs from exec until it first sends an image to
+// the X server, under callgrind, which counts the same however busy the
+// machine is. Every start gets an X server, a D-Bus session and an
+// accessibility bus of its own, as on a desktop. Two programs are started
+// in turn, in a fresh random order each round, so that whatever else the
+// machine does falls on both alike.
 
 namespace {
 
@@ -44,158 +47,6 @@ double milliseconds(Clock::duration d)
 {
     return std::chrono::duration<double, std::milli>(d).count();
 }
-
-[[noreturn]] void die(const std::string &message)
-{
-    std::fprintf(stderr, "startup_bench: %s\n", message.c_str());
-    std::exit(1);
-}
-
-// Starts a program with extra environment variables; its output goes to
-// `outfd` (when not -1) or nowhere, and the pipe end `passfd` (when not -1)
-// stays open in it under its own number.
-pid_t spawn(const std::vector<std::string> &argv, const std::vector<std::string> &environment,
-            int outfd = -1, int passfd = -1)
-{
-    const pid_t pid = fork();
-    if (pid < 0)
-        die("cannot fork");
-    if (pid == 0) {
-        const int null = open("/dev/null", O_RDWR);
-        dup2(null, STDIN_FILENO);
-        dup2(outfd >= 0 ? outfd : null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
-        if (passfd >= 0)
-            fcntl(passfd, F_SETFD, 0);
-        for (const std::string &assignment : environment)
-            putenv(const_cast<char *>(assignment.c_str()));
-        std::vector<char *> args;
-        for (const std::string &arg : argv)
-            args.push_back(const_cast<char *>(arg.c_str()));
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    return pid;
-}
-
-// The first line a child writes into a pipe, without its line end.
-std::string firstline(int fd)
-{
-    std::string line;
-    char c;
-    while (read(fd, &c, 1) == 1 && c != '\n')
-        line += c;
-    return line;
-}
-
-struct Pipe {
-    int read = -1, write = -1;
-    Pipe()
-    {
-        int fds[2];
-        if (pipe2(fds, O_CLOEXEC) != 0)
-            die("cannot make a pipe");
-        read = fds[0];
-        write = fds[1];
-    }
-    ~Pipe()
-    {
-        close(read);
-        if (write >= 0)
-            close(write);
-    }
-    void closewrite()
-    {
-        close(write);
-        write = -1;
-    }
-};
-
-void stop(pid_t pid, rusage *usage = nullptr)
-{
-    kill(pid, SIGTERM);
-    int status;
-    wait4(pid, &status, 0, usage);
-}
-
-// An X server with a D-Bus session and the accessibility bus, for one start.
-// The server must not reset when the bus launcher, its first client, leaves.
-class Desktop {
-public:
-    Desktop()
-    {
-        Pipe display;
-        xvfb_ = spawn({"Xvfb", "-displayfd", std::to_string(display.write), "-screen", "0",
-                       "1280x1024x24", "-nolisten", "tcp", "-noreset"},
-                      {}, -1, display.write);
-        display.closewrite();
-        display_ = ":" + firstline(display.read);
-        if (display_ == ":")
-            die("Xvfb did not start");
-
-        Pipe address;
-        bus_ = spawn({"dbus-daemon", "--session", "--nofork",
-                      "--print-address=" + std::to_string(address.write)},
-                     {"DISPLAY=" + display_}, -1, address.write);
-        address.closewrite();
-        address_ = firstline(address.read);
-        if (address_.empty())
-            die("dbus-daemon did not start");
-
-        // Asking for the accessibility bus starts it, as a desktop session
-        // does at login; the answer comes once it runs.
-        Pipe reply;
-        const pid_t ask = spawn({"dbus-send", "--bus=" + address_, "--print-reply",
-                                 "--dest=org.a11y.Bus", "/org/a11y/bus",
-                                 "org.a11y.Bus.GetAddress"},
-                                {}, reply.write);
-        reply.closewrite();
-        firstline(reply.read);
-        int status;
-        waitpid(ask, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            die("the accessibility bus did not start");
-        launcher_ = busprocess("org.a11y.Bus");
-    }
-
-    ~Desktop()
-    {
-        // The accessibility bus launcher ends its bus when it ends; the
-        // processes the buses started end with them, and come to this
-        // program to be reaped.
-        if (launcher_ > 0)
-            kill(launcher_, SIGTERM);
-        stop(bus_);
-        stop(xvfb_);
-        while (wait(nullptr) > 0) {
-        }
-    }
-
-    const std::string &display() const { return display_; }
-    const std::string &address() const { return address_; }
-
-private:
-    // The process id of the owner of a name on the session bus.
-    pid_t busprocess(const std::string &name)
-    {
-        Pipe reply;
-        const pid_t ask = spawn({"dbus-send", "--bus=" + address_, "--print-reply",
-                                 "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                 "org.freedesktop.DBus.GetConnectionUnixProcessID",
-                                 "string:" + name},
-                                {}, reply.write);
-        reply.closewrite();
-        firstline(reply.read);
-        const std::string answer = firstline(reply.read); // "   uint32 1234"
-        waitpid(ask, nullptr, 0);
-        const auto at = answer.find("uint32 ");
-        return at == std::string::npos ? 0 : std::atoi(answer.c_str() + at + 7);
-    }
-
-    pid_t xvfb_ = 0, bus_ = 0, launcher_ = 0;
-    std::string display_, address_;
-};
 
 // User plus system time of a process and every switch away from one of
 // its threads (each wait for an event that then comes is one).
@@ -226,8 +77,35 @@ Activity activity(pid_t pid)
     return sum;
 }
 
+struct Options {
+    std::string stepslib;      // preloaded for the step timings, when not empty
+    bool instructions = false; // run under callgrind
+    int idleseconds = 0;       // how long to watch the program idle, 0 for not at all
+};
+
+// The program under callgrind, which dumps its counts the moment the
+// program first sends an image to the X server, through shared memory or
+// not, into its first dump file.
+std::vector<std::string> undercallgrind(const std::string &program, const fs::path &outfile)
+{
+    return {"valgrind", "--tool=callgrind", "--dump-before=xcb_shm_put_image",
+            "--dump-before=xcb_put_image", "--callgrind-out-file=" + outfile.string(), program};
+}
+
+// The instructions in a callgrind dump: its "summary:" line.
+long long dumpedinstructions(const fs::path &dump)
+{
+    std::ifstream in(dump);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.starts_with("summary: "))
+            return std::stoll(line.substr(9));
+    die("no counts in " + dump.string());
+}
+
 struct Start {
     double firstpaint = 0; // ms from exec
+    long long instructions = 0; // from exec to the first image sent, under callgrind
     double complete = 0;   // ms from exec to the last painting before idle
     long peakkib = 0;
     std::map<std::string, double> steps; // ms from exec, first time each is reached
@@ -250,9 +128,9 @@ std::map<std::string, double> readsteps(const fs::path &file, Clock::time_point 
     return steps;
 }
 
-Start startonce(const std::string &program, const fs::path &scratch, const std::string &stepslib,
-                int idleseconds)
+Start startonce(const std::string &program, const fs::path &scratch, const Options &options)
 {
+    const std::string &stepslib = options.stepslib;
     Desktop desktop;
     xcb_connection_t *x = xcb_connect(desktop.display().c_str(), nullptr);
     if (xcb_connection_has_error(x))
@@ -271,18 +149,17 @@ Start startonce(const std::string &program, const fs::path &scratch, const std::
 
     const fs::path stepsfile = scratch / "steps";
     fs::remove(stepsfile);
-    std::vector<std::string> environment{
-        "DISPLAY=" + desktop.display(), "DBUS_SESSION_BUS_ADDRESS=" + desktop.address(),
-        "QT_QPA_PLATFORM=xcb", "XDG_RUNTIME_DIR=" + scratch.string(),
-        // The calculator reads its tape after the first paint: none here.
-        "XDG_STATE_HOME=" + scratch.string()};
+    std::vector<std::string> environment = desktop.environment(scratch.string());
     if (!stepslib.empty()) {
         environment.push_back("LD_PRELOAD=" + stepslib);
         environment.push_back("STARTUP_STEPS=" + stepsfile.string());
     }
 
+    const fs::path counts = scratch / "callgrind.out";
     const Clock::time_point exec = Clock::now();
-    const pid_t pid = spawn({program}, environment);
+    const pid_t pid =
+        spawn(options.instructions ? undercallgrind(program, counts) : std::vector{program},
+              environment);
     std::optional<Clock::time_point> first;
     Clock::time_point last;
     const Clock::time_point giveup = exec + patience;
@@ -324,9 +201,9 @@ Start startonce(const std::string &program, const fs::path &scratch, const std::
     Start start;
     start.firstpaint = milliseconds(*first - exec);
     start.complete = milliseconds(last - exec);
-    if (idleseconds > 0) {
+    if (options.idleseconds > 0) {
         const Activity before = activity(pid);
-        sleep(static_cast<unsigned>(idleseconds));
+        sleep(static_cast<unsigned>(options.idleseconds));
         const Activity after = activity(pid);
         start.idle = Activity{after.ticks - before.ticks, after.switches - before.switches};
     }
@@ -335,6 +212,12 @@ Start startonce(const std::string &program, const fs::path &scratch, const std::
     start.peakkib = usage.ru_maxrss;
     if (!stepslib.empty())
         start.steps = readsteps(stepsfile, exec);
+    if (options.instructions) {
+        start.instructions = dumpedinstructions(counts.string() + ".1");
+        for (const auto &dump : fs::directory_iterator(scratch))
+            if (dump.path().filename().string().starts_with(counts.filename().string()))
+                fs::remove(dump.path());
+    }
     xcb_disconnect(x);
     return start;
 }
@@ -357,6 +240,15 @@ double median(const std::vector<double> &values)
 struct Summary {
     double firstpaint, complete, peakkib;
 };
+
+double countedreport(const std::string &program, const std::vector<Start> &starts)
+{
+    const auto counted = sorted(starts, [](const Start &s) { return s.instructions; });
+    std::printf("%s\n", program.c_str());
+    std::printf("  instructions, exec to first image sent: median %.2f M  min %.2f  max %.2f\n",
+                median(counted) / 1e6, counted.front() / 1e6, counted.back() / 1e6);
+    return median(counted);
+}
 
 Summary report(const std::string &program, const std::vector<Start> &starts, bool withsteps)
 {
@@ -402,20 +294,25 @@ Summary report(const std::string &program, const std::vector<Start> &starts, boo
 
 int main(int argc, char *argv[])
 {
-    std::string stepslib;
+    Options options;
     int arg = 1;
     if (arg + 1 < argc && std::strcmp(argv[arg], "--steps") == 0) {
-        stepslib = fs::absolute(argv[arg + 1]).string();
+        options.stepslib = fs::absolute(argv[arg + 1]).string();
         arg += 2;
+    } else if (arg < argc && std::strcmp(argv[arg], "--instructions") == 0) {
+        options.instructions = true;
+        ++arg;
     }
     if (argc - arg != 4) {
         std::fprintf(stderr,
-                     "usage: %s [--steps LIBSTARTUPSTEPS] ROUNDS IDLE-SECONDS BARE PROGRAM\n",
+                     "usage: %s [--steps LIBSTARTUPSTEPS | --instructions] ROUNDS IDLE-SECONDS "
+                     "BARE PROGRAM\n",
                      argv[0]);
         return 2;
     }
     const int rounds = std::atoi(argv[arg]);
     const int idleseconds = std::atoi(argv[arg + 1]);
+    const std::string &stepslib = options.stepslib;
     const std::vector<std::string> programs{fs::absolute(argv[arg + 2]).string(),
                                             fs::absolute(argv[arg + 3]).string()};
     if (rounds < 1)
@@ -435,11 +332,27 @@ int main(int argc, char *argv[])
     std::mt19937 random(std::random_device{}());
     for (int round = 0; round < rounds; ++round) {
         std::shuffle(order.begin(), order.end(), random);
+        options.idleseconds = round == rounds - 1 && !options.instructions ? idleseconds : 0;
         for (size_t which : order)
-            starts[which].push_back(startonce(programs[which], scratch, stepslib,
-                                              round == rounds - 1 ? idleseconds : 0));
+            starts[which].push_back(startonce(programs[which], scratch, options));
     }
     fs::remove_all(scratch);
+    const std::string reproduce =
+        std::string(argv[0]) + (stepslib.empty() ? "" : " --steps " + stepslib) +
+        (options.instructions ? " --instructions" : "") + " " + std::to_string(rounds) + " " +
+        std::to_string(idleseconds) + " " + programs[0] + " " + programs[1];
+
+    if (options.instructions) {
+        std::printf("%d rounds under callgrind, each start on its own Xvfb with a D-Bus session "
+                    "and the accessibility bus, in random order within a round\n",
+                    rounds);
+        const double bare = countedreport(programs[0], starts[0]);
+        const double ratio = countedreport(programs[1], starts[1]) / bare;
+        std::printf("ratio to %s (goal: 1.00 or less)\n", fs::path(programs[0]).filename().c_str());
+        std::printf("  instructions %.2f%s\n", ratio, ratio > 1.0 ? "  above goal" : "");
+        std::printf("reproduce: %s\n", reproduce.c_str());
+        return 0;
+    }
 
     std::printf("%d rounds, each start on its own Xvfb with a D-Bus session and the "
                 "accessibility bus, in random order within a round\n",
@@ -451,7 +364,6 @@ int main(int argc, char *argv[])
     std::printf("ratios to %s (goal: 1.00 or less)\n", fs::path(programs[0]).filename().c_str());
     std::printf("  first paint %.2f%s\n", paintratio, paintratio > 1.0 ? "  above goal" : "");
     std::printf("  peak RSS    %.2f%s\n", peakratio, peakratio > 1.0 ? "  above goal" : "");
-    std::printf("reproduce: %s%s%s %d %d %s %s\n", argv[0], stepslib.empty() ? "" : " --steps ",
-                stepslib.c_str(), rounds, idleseconds, programs[0].c_str(), programs[1].c_str());
+    std::printf("reproduce: %s\n", reproduce.c_str());
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "numtext/numtext.h"
 #include "widgets/bevelpanel.h"
 #include "widgets/blankmenuentry.h"
+#include "widgets/clipboardreader.h"
 #include "widgets/hintdisplay.h"
 #include "widgets/menubarstyle.h"
 #include "widgets/placement.h"
@@ -43,9 +44,21 @@ template <typename Handler> void guarded(TFkalvex &window, Handler &&handler)
     }
 }
 
-Glyph loadglyph(const QString &path)
+// Built into the program and decoded by Qt itself, without looking for an
+// image-format plugin.
+namespace pictures {
+#include "../resources/glyphs/backspace.xpm"
+#include "../resources/glyphs/squareroot.xpm"
+} // namespace pictures
+
+// The key captions and the display's numbers are all in the face the form
+// names (Latin letters, digits and signs), so no fallback faces are looked
+// up for them: fontconfig would sort every installed font for the list.
+QFont formfont(int pixelheight, bool bold)
 {
-    return Glyph(QImage(path));
+    QFont font = systemfont(pixelheight, bold);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
 }
 
 } // namespace
@@ -55,7 +68,7 @@ TFkalvex::TFkalvex(char decimalsep, QWidget *parent)
 {
     setObjectName(QStringLiteral("Fkalvex"));
     setWindowTitle(QStringLiteral("Kalvex  EURO-DM    freeware"));
-    setFont(systemfont(13, false));
+    setFont(formfont(13, false));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 
@@ -80,7 +93,7 @@ TFkalvex::TFkalvex(char decimalsep, QWidget *parent)
     display1->setbevelwidth(8);
     display1->setcolour(clBlack);
     display1->setfontcolour(clLime);
-    display1->setFont(systemfont(27, true));
+    display1->setFont(formfont(27, true));
     // The display holds the focus, so that a screen reader follows it and
     // reads it when the window is active again. It takes no key itself:
     // every key goes on to the window's handlers, and Tab finds nothing
@@ -104,6 +117,9 @@ TFkalvex::TFkalvex(char decimalsep, QWidget *parent)
     buildkeypad();
     buildmenu();
     hints_ = new HintDisplay(this);
+    clipboard_ = new ClipboardReader(this);
+    connect(clipboard_, &ClipboardReader::arrived, this, [this](const QString &text) { pasted(&text); });
+    connect(clipboard_, &ClipboardReader::nothing, this, [this] { pasted(nullptr); });
     connect(MainMenu1, &QMenuBar::triggered, hints_, &HintDisplay::cancel);
 
     // The display over the key pad, the key pad as large as its buttons
@@ -127,24 +143,33 @@ void TFkalvex::buildkeypad()
                                   QSize(def.width, keyheight)));
         button->setText(QString::fromLatin1(def.caption));
         if (def.bluebold != 0) {
-            button->setFont(systemfont(def.bluebold, true));
+            button->setFont(formfont(def.bluebold, true));
             button->setfontcolour(clBlue);
         }
         button->sethint(QString::fromLatin1(def.hint));
         button->setAccessibleName(QString::fromLatin1(def.spokenname));
         connect(button, &SpeedButton::clicked, this, [this, key = def.key] {
-            guarded(*this, [this, key] { calculator_.press(key); });
+            guarded(*this, [this, key] { input(key); });
         });
     }
-    btnsquareroot->setglyph(loadglyph(QStringLiteral(":/glyphs/squareroot.xpm")));
-    backspace->setglyph(loadglyph(QStringLiteral(":/glyphs/backspace.xpm")));
+    btnsquareroot->setglyph(Glyph(QImage(pictures::squareroot)));
+    backspace->setglyph(Glyph(QImage(pictures::backspace)));
     backspace->setlayout(SpeedButton::Layout::blGlyphBottom);
     btnround1->setlayout(SpeedButton::Layout::blGlyphBottom);
 }
 
 void TFkalvex::buildmenu()
 {
+    // Making a bar reads the picture of its overflow button, and Qt's first
+    // reading of a picture loads every image-format plugin installed to ask
+    // whether it knows the file, though Qt decodes that picture itself.
+    // Made while no plugin folder is known, the bar loads none; the style,
+    // which a plugin may give, is made before.
+    QApplication::style();
+    const QStringList pluginfolders = QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({});
     MainMenu1 = new QMenuBar(this);
+    QCoreApplication::setLibraryPaths(pluginfolders);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     MainMenu1->setNativeMenuBar(false);
     // The bar keeps the desktop's menu font, not the form's.
@@ -226,13 +251,23 @@ void TFkalvex::FormCreate()
 void TFkalvex::FormKeyDown(int key, Qt::KeyboardModifiers)
 {
     if (key == Qt::Key_Delete)
-        calculator_.press(ukalvex::Key::clearentry);
+        input(ukalvex::Key::clearentry);
 }
 
 void TFkalvex::FormKeyPress(char key)
 {
     if (const std::optional<ukalvex::Key> pressed = ukalvex::typedkey(key))
-        calculator_.press(*pressed);
+        input(*pressed);
+}
+
+// While a paste waits for the clipboard, what comes after it waits too, so
+// that every input takes effect in the order it was given.
+void TFkalvex::input(ukalvex::Key key)
+{
+    if (clipboard_->reading())
+        held_.push_back([this, key] { calculator_.press(key); });
+    else
+        calculator_.press(key);
 }
 
 void TFkalvex::keyPressEvent(QKeyEvent *event)
@@ -255,16 +290,31 @@ void TFkalvex::Exit1Click()
 
 void TFkalvex::Copy1Click()
 {
-    QGuiApplication::clipboard()->setText(display1->caption(), QClipboard::Clipboard);
+    if (clipboard_->reading())
+        held_.push_back([this] { Copy1Click(); });
+    else
+        QGuiApplication::clipboard()->setText(display1->caption(), QClipboard::Clipboard);
 }
 
-// A text that holds no amount, an empty clipboard and one without text
-// change nothing; the beep says the paste was refused.
+// The clipboard is read while the window goes on; a paste while one is
+// under way adds nothing to it.
 void TFkalvex::Paste1Click()
 {
-    const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
-    if (!calculator_.paste(text.toStdString()))
+    clipboard_->read();
+}
+
+// A text that holds no amount, an empty clipboard, one without text and a
+// holder that did not answer in time change nothing; the beep says the
+// paste was refused. Then what was held back meanwhile takes effect.
+void TFkalvex::pasted(const QString *text)
+{
+    if (!text || !calculator_.paste(text->toStdString()))
         QApplication::beep();
+    while (!held_.empty()) {
+        const std::function<void()> next = std::move(held_.front());
+        held_.pop_front();
+        guarded(*this, next);
+    }
 }
 
 void TFkalvex::About1Click()

@@ -1,10 +1,12 @@
 #include "widgets/bevelpanel.h"
 
 #include "bevel.h"
+#include "widgets/captionfont.h"
 #include "widgets/contrast.h"
 #include "panelaccessible.h"
 
 #include <QAccessible>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -86,7 +88,9 @@ void BevelPanel::setcaption(const QString &caption)
         return;
     const QString before = caption_;
     caption_ = caption;
-    update();
+    captionline_.reset();
+    // The bevels stay as they are: only the area inside them is drawn again.
+    update(innerrect());
     announcecaption(this, before);
 }
 
@@ -120,33 +124,47 @@ QRect BevelPanel::innerrect() const
     return panelinnerrect(size(), clientedge_, outer_, inner_, bevelwidth_);
 }
 
-void BevelPanel::paintEvent(QPaintEvent *)
+void BevelPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        captionline_.reset();
+    QWidget::changeEvent(event);
+}
+
+void BevelPanel::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QPalette &pal = palette();
-    QRect area = rect();
-    if (clientedge_) {
-        area = drawoutlines(painter, area, 1, resolve(SystemColour::clBtnShadow, pal),
-                            resolve(SystemColour::clBtnHighlight, pal));
-        area = drawoutlines(painter, area, 1, resolve(SystemColour::cl3DDkShadow, pal),
-                            resolve(SystemColour::cl3DLight, pal));
+    QRect area = innerrect();
+    if (!area.contains(event->rect())) {
+        area = rect();
+        if (clientedge_) {
+            area = drawoutlines(painter, area, 1, resolve(SystemColour::clBtnShadow, pal),
+                                resolve(SystemColour::clBtnHighlight, pal));
+            area = drawoutlines(painter, area, 1, resolve(SystemColour::cl3DDkShadow, pal),
+                                resolve(SystemColour::cl3DLight, pal));
+        }
+        area = drawbevel(painter, area, outer_, bevelwidth_, pal);
+        area = drawbevel(painter, area, inner_, bevelwidth_, pal);
     }
-    area = drawbevel(painter, area, outer_, bevelwidth_, pal);
-    area = drawbevel(painter, area, inner_, bevelwidth_, pal);
     const QColor fill = colour_.resolve(pal);
     painter.fillRect(area, fill);
 
     if (caption_.isEmpty())
         return;
-    const QFontMetrics metrics(font());
-    const int lineheight = metrics.height();
+    const QRawFont face = captionfont(font());
+    if (!captionline_)
+        captionline_ = captionline(face, caption_);
+    const int lineheight = captionheight(face);
     const int top = captiontop(area, lineheight);
-    // A band that reaches far to the left, so that a caption wider than the
-    // panel keeps its right end and is cut by the clip alone.
+    // Right-aligned in a band one line high that reaches far to the left,
+    // as QPainter::drawText sets it, so that a caption wider than the panel
+    // keeps its right end and is cut by the clip alone.
     const int reach = 1 << 16;
     const QRect band(area.right() + 1 - reach, top, reach, lineheight);
     painter.setClipRect(area);
+    painter.setClipRect(band, Qt::IntersectClip);
     painter.setPen(readableink(fontcolour_.resolve(pal), fill));
-    painter.drawText(band, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs,
-                     caption_);
+    painter.drawGlyphRun(QPointF(area.right() + 1 - captionline_->advance, top + face.ascent()),
+                         captionline_->glyphs);
 }

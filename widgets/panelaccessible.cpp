@@ -9,10 +9,16 @@
 
 namespace {
 
-// A panel with a caption reads as a line of text named by what it shows,
-// the way a calculator's display is read; its accessible description says
-// what it is. The key pad, without a caption, is a plain pane named by its
-// accessible name. The text is for reading only: no caret, no selection.
+// A panel with a caption is named by what it shows, and its accessible
+// description says what it is; its text is that caption, for reading only:
+// no caret, no selection. The key pad, without a caption, is a plain pane
+// named by its accessible name.
+//
+// The display's role is Animation, a changing picture, because that is
+// the one role Orca presents by the name alone: every number is spoken as
+// the number, with no role word after it, and "where am I" adds the
+// description ("500 display"). As a label, Orca said "label" after every
+// number and never the description.
 class PanelAccessible : public QAccessibleWidget,
                         public QAccessibleTextInterface,
                         public QAccessibleValueInterface {
@@ -21,7 +27,7 @@ public:
 
     QAccessible::Role role() const override
     {
-        return hascaption() ? QAccessible::StaticText : QAccessible::Pane;
+        return hascaption() ? QAccessible::Animation : QAccessible::Pane;
     }
 
     QString text(QAccessible::Text t) const override
@@ -69,8 +75,9 @@ public:
     // The value counts the captions spoken. A screen reader speaks the
     // panel that holds the focus again whenever its value changes, which
     // is the one change it presents even when the caption is the same as
-    // before: Orca drops a label's name and text changes, and any change
-    // that leaves the name as it was.
+    // before: Orca drops any name change that leaves the name as it was,
+    // and every one Qt's bridge sends (it hands over the object, not the
+    // new name).
     QVariant currentValue() const override { return spoken_; }
     void setCurrentValue(const QVariant &) override {}
     QVariant maximumValue() const override { return std::numeric_limits<int>::max(); }
@@ -116,10 +123,10 @@ void announcecaption(BevelPanel *panel, const QString &before)
     const QString now = spokencaption(panel->caption());
     if (now == was)
         return;
+    // Only the name: a screen reader that hears of text deleted after
+    // Backspace or Delete speaks the deleted text, as in an editor.
     QAccessibleEvent renamed(panel, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
-    QAccessibleTextUpdateEvent retexted(panel, 0, was, now);
-    QAccessible::updateAccessibility(&retexted);
 }
 
 void speakcaption(BevelPanel *panel)

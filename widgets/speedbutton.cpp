@@ -1,10 +1,13 @@
 #include "widgets/speedbutton.h"
 
 #include "bevel.h"
+#include "widgets/captionfont.h"
 #include "widgets/contrast.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <cmath>
 
 QRect buttonface(const QSize &button)
 {
@@ -92,18 +95,18 @@ void SpeedButton::paintEvent(QPaintEvent *)
         return;
     }
 
-    const QFontMetrics metrics(font());
-    const QString caption = text();
-    const QSize content(metrics.horizontalAdvance(caption), metrics.height());
+    const QRawFont captionface = captionfont(font());
+    const CaptionLine line = captionline(captionface, text());
+    const QSize content(int(std::lround(line.advance)), captionheight(captionface));
     const QPoint origin = contentorigin(size(), content, layout_, down);
-    const QPoint baseline = origin + QPoint(0, metrics.ascent());
+    const QPoint baseline = origin + QPoint(0, int(std::lround(captionface.ascent())));
     if (isEnabled()) {
         painter.setPen(readableink(fontcolour_.resolve(pal), facecolour));
-        painter.drawText(baseline, caption);
+        painter.drawGlyphRun(baseline, line.glyphs);
     } else {
         painter.setPen(highlight);
-        painter.drawText(baseline + QPoint(1, 1), caption);
+        painter.drawGlyphRun(baseline + QPoint(1, 1), line.glyphs);
         painter.setPen(shadow);
-        painter.drawText(baseline, caption);
+        painter.drawGlyphRun(baseline, line.glyphs);
     }
 }

@@ -117,6 +117,18 @@ copy() {
     clipboard
 }
 
+OFFERED=$SCRATCH/offered
+
+# offer [XCLIP-OPTION...] < CONTENT: puts CONTENT on the clipboard, served
+# by xclip until the program takes the clipboard over.
+offer() {
+    cat >"$OFFERED"
+    xclip -i -selection clipboard "$@" "$OFFERED" >/dev/null 2>&1
+    poll 200 bash -c 'xclip -o -selection clipboard "${@:2}" >"$1.read" 2>/dev/null &&
+                      cmp -s "$1.read" "$1"' _ "$OFFERED" "$@" ||
+        fail "could not put the offer on the clipboard"
+}
+
 # expect TEXT WHAT: the display, copied, reads TEXT exactly.
 expect() {
     local shown

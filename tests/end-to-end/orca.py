@@ -254,46 +254,46 @@ def steps(calculator, s):
     key, click = calculator.key, calculator.click
     return [
         # Every new number, once, in the locale's notation.
-        ("7", key("7"), ["7", "7 label"]),
+        ("7", key("7"), ["7", "7"]),
         ("+", key("plus"), ["plus"]),
-        ("1", key("1"), ["1", "1 label"]),
-        ("2", key("2"), ["2", "12 label"]),
-        (",", key("comma"), ["comma", f"12{s} label"]),
-        ("5", key("5"), ["5", f"12{s}5 label"]),
-        ("=", key("Return"), ["return", f"19{s}5 label"]),
-        ("Escape", key("Escape"), ["escape", "0 label"]),
-        ("1", key("1"), ["1", "1 label"]),
+        ("1", key("1"), ["1", "1"]),
+        ("2", key("2"), ["2", "12"]),
+        (",", key("comma"), ["comma", f"12{s}"]),
+        ("5", key("5"), ["5", f"12{s}5"]),
+        ("=", key("Return"), ["return", f"19{s}5"]),
+        ("Escape", key("Escape"), ["escape", "0"]),
+        ("1", key("1"), ["1", "1"]),
         ("/", key("slash"), ["slash"]),
-        ("0", key("0"), ["0", "0 label"]),
-        ("=", key("Return"), ["return", "error label"]),
-        ("CL", click("btnclear"), ["0 label"]),
+        ("0", key("0"), ["0", "0"]),
+        ("=", key("Return"), ["return", "error"]),
+        ("CL", click("btnclear"), ["0"]),
         # The same number again.
-        ("3", key("3"), ["3", "3 label"]),
-        (",", key("comma"), ["comma", f"3{s} label"]),
-        ("7", key("7"), ["7", f"3{s}7 label"]),
+        ("3", key("3"), ["3", "3"]),
+        (",", key("comma"), ["comma", f"3{s}"]),
+        ("7", key("7"), ["7", f"3{s}7"]),
         ("+", key("plus"), ["plus"]),
-        ("0", key("0"), ["0", "0 label"]),
-        ("=", key("Return"), ["return", f"3{s}7 label"]),
-        ("= again", key("Return"), ["return", f"3{s}7 label"]),
-        ("Escape", key("Escape"), ["escape", "0 label"]),
-        ("7", key("7"), ["7", "7 label"]),
+        ("0", key("0"), ["0", "0"]),
+        ("=", key("Return"), ["return", f"3{s}7"]),
+        ("= again", key("Return"), ["return", f"3{s}7"]),
+        ("Escape", key("Escape"), ["escape", "0"]),
+        ("7", key("7"), ["7", "7"]),
         ("+", key("plus"), ["plus"]),
-        ("7 again", key("7"), ["7", "7 label"]),
+        ("7 again", key("7"), ["7", "7"]),
         ("MS", click("btnms"), []),
-        ("MR", click("btnmr"), ["7 label"]),
+        ("MR", click("btnmr"), ["7"]),
         # Results of every kind.
-        ("%", key("percent"), ["percent", f"0{s}49 label"]),
-        ("CE", key("Delete"), ["delete", "0 label"]),
-        ("4", key("4"), ["4", "4 label"]),
-        ("9", key("9"), ["9", "49 label"]),
-        ("@", key("at"), ["at", "7 label"]),
-        ("DM => EURO", click("kalvex"), [f"3{s}58 label"]),
-        ("EURO => DM", click("eurodm"), [f"7{s}00 label"]),
-        ("round", click("btnround2"), ["7 label"]),
-        ("1", key("1"), ["1", "1 label"]),
-        ("2", key("2"), ["2", "12 label"]),
-        ("backspace", key("BackSpace"), ["backspace", "1 label"]),
-        ("paste", key("ctrl+v"), ["500 label"]),
+        ("%", key("percent"), ["percent", f"0{s}49"]),
+        ("CE", key("Delete"), ["delete", "0"]),
+        ("4", key("4"), ["4", "4"]),
+        ("9", key("9"), ["9", "49"]),
+        ("@", key("at"), ["at", "7"]),
+        ("DM => EURO", click("kalvex"), [f"3{s}58"]),
+        ("EURO => DM", click("eurodm"), [f"7{s}00"]),
+        ("round", click("btnround2"), ["7"]),
+        ("1", key("1"), ["1", "1"]),
+        ("2", key("2"), ["2", "12"]),
+        ("backspace", key("BackSpace"), ["backspace", "1"]),
+        ("paste", key("ctrl+v"), ["500"]),
     ]
 
 
@@ -301,7 +301,7 @@ def session(processes, program, environment, places, speech, s):
     calculator = Calculator(processes, program, environment, places)
     xdotool("windowactivate", "--sync", calculator.window)
     transcript = []
-    heard = speech.wait([TITLE, "0 label."], "the window appeared")
+    heard = speech.wait([TITLE, "0.", "display."], "the window appeared")
     transcript.append(("start", heard))
     clipboard = None
     for what, act, expected in steps(calculator, s):
@@ -328,11 +328,11 @@ def session(processes, program, environment, places, speech, s):
     xdotool("key", "alt+a")
     speech.wait(["OK push button."], "the about box opened")
     xdotool("key", "Return")
-    heard = speech.wait([TITLE, "500 label."], "the about box closed")
+    heard = speech.wait([TITLE, "500.", "display."], "the about box closed")
     transcript.append(("about box closed", heard))
-    # Where am I: the number again.
+    # Where am I: the number and what shows it.
     xdotool("key", "KP_Enter")
-    heard = speech.wait(["500 label."], "where am I")
+    heard = speech.wait(["500 display."], "where am I")
     transcript.append(("where am I", heard))
     # Flat review of the menu line: its entries, no blank slot.
     xdotool("key", "Insert+KP_Home")
@@ -418,7 +418,7 @@ def run(processes, program, scratch):
             print(f"  {what:<18} {' | '.join(heard) or '(nothing)'}")
 
     with open(spoken, encoding="utf-8", errors="replace") as said:
-        if f"19{separator}5 label" not in said.read().splitlines():
+        if f"19{separator}5" not in said.read().splitlines():
             fail("speech-dispatcher's output module was never handed a result")
 
 

@@ -12,18 +12,6 @@ localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8" >/dev/null 2>&1 ||
     [ -f "$locales/de_DE.UTF-8/LC_NUMERIC" ] || fail "could not build a German locale"
 start "$1" LC_ALL=de_DE.UTF-8 LOCPATH="$locales"
 
-OFFERED=$SCRATCH/offered
-
-# offer [XCLIP-OPTION...] < CONTENT: puts CONTENT on the clipboard, served
-# by xclip until the program takes the clipboard over.
-offer() {
-    cat >"$OFFERED"
-    xclip -i -selection clipboard "$@" "$OFFERED" >/dev/null 2>&1
-    poll 200 bash -c 'xclip -o -selection clipboard "${@:2}" >"$1.read" 2>/dev/null &&
-                      cmp -s "$1.read" "$1"' _ "$OFFERED" "$@" ||
-        fail "could not put the offer on the clipboard"
-}
-
 # shownafter KEYS...: presses KEYS and then Ctrl+C; prints what Copy put on
 # the clipboard. The program takes keys in order, so once the offer has
 # gone from the clipboard, it holds the display as it was after KEYS.

@@ -147,7 +147,6 @@ class Display:
         the events sent since the step before, once the program has sent
         every one of them: the reply that shows the new text comes after
         them on the bus."""
-        before = self.node.name
         act()
         if expected is None:
             return []
@@ -157,19 +156,15 @@ class Display:
         heard, self.heard = self.heard, []
         if self.node.name != expected:
             fail(f"after {what}: the display's name is {self.node.name!r}, its text {expected!r}")
-        # One change of the number: one change of the name, and the text
-        # replaced once.
+        # One change of the number: one change of the name, and none of
+        # the text, which Orca would read out as deleted after Backspace.
         announced = [("name", expected)]
-        if before:
-            announced.append(("delete", before))
-        announced.append(("insert", expected))
         if heard != announced:
             fail(f"after {what}: the display sent {heard}, expected {announced}")
         return heard
 
 
-EVENTS = {"name": "property-change:accessible-name", "delete": "text-changed:delete",
-          "insert": "text-changed:insert"}
+EVENTS = {"name": "property-change:accessible-name"}
 
 
 def transcript(what, heard):
@@ -232,7 +227,7 @@ def run(kalvex):
                             capture_output=True, text=True, timeout=30).stdout.split()[0]
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
 
-    display = Display(find(frame, pyatspi.ROLE_LABEL, description="display"))
+    display = Display(find(frame, pyatspi.ROLE_ANIMATION, description="display"))
     if display.node.name != "0" or shown(display.node) != "0":
         fail(f"at start the display reads {display.node.name!r}, {shown(display.node)!r}")
 

@@ -15,6 +15,11 @@
 
 #include <functional>
 
+// The logo the program is built with.
+namespace pictures {
+#include "../../resources/company.xpm"
+} // namespace pictures
+
 using Action = std::function<void(Tfabout &)>;
 Q_DECLARE_METATYPE(Action)
 
@@ -146,7 +151,7 @@ void AboutTest::logoreadable()
     const QColor ground = box.palette().color(QPalette::Window);
     const QImage logo = box.company->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
     const QImage picture =
-        QImage(":/about/company.xpm").convertToFormat(QImage::Format_ARGB32);
+        QImage(pictures::company).convertToFormat(QImage::Format_ARGB32);
     if (!panel.isValid())
         QCOMPARE(logo, picture);
     // Between the two words lies a grey rule, which is no text.

@@ -68,7 +68,7 @@ void AccessibleTest::displayvalue()
     window.show();
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(window.display1);
     QVERIFY(face);
-    QCOMPARE(face->role(), QAccessible::StaticText);
+    QCOMPARE(face->role(), QAccessible::Animation);
     QCOMPARE(face->text(QAccessible::Name), QString("0"));
     QCOMPARE(face->text(QAccessible::Description), QString("display"));
 

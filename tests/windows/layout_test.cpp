@@ -14,6 +14,12 @@
 
 #include <set>
 
+// The glyph pictures the program is built with.
+namespace pictures {
+#include "../../resources/glyphs/backspace.xpm"
+#include "../../resources/glyphs/squareroot.xpm"
+} // namespace pictures
+
 namespace {
 
 // The colour of one pixel as plain RGB, comparable with any colour.
@@ -245,10 +251,10 @@ void LayoutTest::keypaddrawing()
 
 void LayoutTest::glyphs_data()
 {
-    QTest::addColumn<QString>("path");
+    QTest::addColumn<QImage>("picture");
     QTest::addColumn<QStringList>("rows");
     QTest::newRow("radical sign with a small x")
-        << ":/glyphs/squareroot.xpm"
+        << QImage(pictures::squareroot)
         << QStringList{"................", "................", "XXX......XXXXXXX",
                        "XXX......XXXXXXX", ".XX.....XX......", ".XX.....XX......",
                        ".XX....XX.......", ".XX....XX.......", ".XX...XX........",
@@ -256,7 +262,7 @@ void LayoutTest::glyphs_data()
                        ".XX.XX.....XXX..", ".XXXXX....XX.XX.", ".XXXX....XX...XX",
                        "................"};
     QTest::newRow("arrow pointing left")
-        << ":/glyphs/backspace.xpm"
+        << QImage(pictures::backspace)
         << QStringList{"................", "................", "................",
                        "......X.........", ".....XX.........", "....XX..........",
                        "...XX...........", "..XXXXXXXXXXXX..", "..XXXXXXXXXXXX..",
@@ -267,9 +273,8 @@ void LayoutTest::glyphs_data()
 
 void LayoutTest::glyphs()
 {
-    QFETCH(QString, path);
+    QFETCH(QImage, picture);
     QFETCH(QStringList, rows);
-    const QImage picture(path);
     QCOMPARE(picture.size(), QSize(16, 16));
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
 #include <QString>
 
 // The application object: sets the desktop identity and icon, and shows
@@ -12,6 +14,7 @@ class KalvexApplication : public QApplication {
 public:
     // The windows get the icon's 32 x 32 picture only.
     KalvexApplication(int &argc, char **argv);
+    ~KalvexApplication() override;
 
     // Gives every window the icon's larger sizes as well, for docks and
     // task switchers.
@@ -27,5 +30,9 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
+    QMessageBox &failurebox(QWidget *parent);
+
     QString title_;
+    // Owned here, or by its parent window, whichever ends first.
+    QPointer<QMessageBox> box_;
 };

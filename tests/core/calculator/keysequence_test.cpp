@@ -39,6 +39,8 @@ const Row rows[] = {
     {"TwentyCharactersAreShown", "12345678901234 NEG 5,123", "-123456789012345,123 "},
     {"TwentyOneCharactersGiveError", "12345678901234 NEG 5,1234", "error "},
     {"ErrorThenClearEntryShowsZero", "12345678901234 NEG 5,1234 CE", "0 "},
+    // The error state starts a new number, so backspace has nothing to take.
+    {"BackspaceAfterTypedErrorKeepsError", "12345678901234 NEG 123456 BS", "error "},
     {"ZeroAfterErrorStartsNewNumber", "2 / CE = 0", "0 "},
     {"DigitAfterErrorStartsNewNumber", "2 / CE = 5", "5 "},
     {"SeparatorAfterErrorStartsFraction", "2 / CE = ,5", "0,5 "},

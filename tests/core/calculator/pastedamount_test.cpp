@@ -45,6 +45,10 @@ const std::vector<Row> rows = {
     {"TwoBlanksBeforeMark", "12  " EURO, ',', refused},
     {"OtherCurrency", "$12", '.', refused},
     {"Euro", "12 EURO", ',', refused},
+    // Every letter of a mark counts, the first and the last alike.
+    {"MarkWithOtherLastLetter", "12 DX", ',', refused},
+    {"MarkFirstWithOtherLastLetter", "Dx 5", ',', refused},
+    {"MarkWithOtherFirstLetter", "xUR 5", ',', refused},
     {"MarkAlone", EURO, ',', refused},
 
     // Signs

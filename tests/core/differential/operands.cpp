@@ -3,6 +3,7 @@
 #include "x87unit.h"
 
 #include <bit>
+#include <limits>
 
 namespace differential {
 
@@ -98,6 +99,16 @@ long double valueof(const Image &image)
 {
     return load(image);
 }
+
+// The value as the unit stores it, moved by up to a unit in its last place.
+Image nextto(Random &random, long double value)
+{
+    Image image = store(value);
+    image[0] = static_cast<std::uint8_t>(image[0] + random.between(-1, 1));
+    return image;
+}
+
+const long double smallestnormal = std::numeric_limits<long double>::min();
 
 // An operand of exponent near the given one, its significand near a's when
 // close is set.
@@ -200,7 +211,7 @@ std::pair<Image, Image> factors(Random &random)
 {
     const Image a = operand(random);
     const Fields f = fieldsof(a);
-    switch (random.below(6)) {
+    switch (random.below(7)) {
     case 0: { // around the overflow threshold
         const int e = maxfinite + bias - f.biasedexponent + random.between(-2, 1);
         return {a, imageof(significand(random), clampfinite(e), sign(random))};
@@ -208,6 +219,10 @@ std::pair<Image, Image> factors(Random &random)
     case 1: { // around the smallest normal value, and deep below it
         const int e = 1 + bias - f.biasedexponent + random.between(-70, 2);
         return {a, imageof(significand(random), clampfinite(e), sign(random))};
+    }
+    case 2: { // c × (smallest normal ÷ c): within a unit of it, some rounded up into it from below
+        const Image c = imageof(significand(random), bias + random.between(-70, 70), sign(random));
+        return {c, nextto(random, smallestnormal / valueof(c))};
     }
     default:
         return {a, operand(random)};
@@ -230,10 +245,7 @@ std::pair<Image, Image> dividendanddivisor(Random &random)
     case 2:
     case 3: { // results that are exact, or one unit off: q × b as the unit rounds it
         long double q = valueof(imageof(significand(random), bias + random.between(-40, 40), sign(random)));
-        const long double product = q * valueof(b);
-        Image a = store(product);
-        a[0] = static_cast<std::uint8_t>(a[0] + random.between(-1, 1));
-        return {a, b};
+        return {nextto(random, q * valueof(b)), b};
     }
     default:
         return {operand(random), b};

@@ -74,6 +74,9 @@ TEST(Arithmetic, UnderflowAndInexactResultsAreSilent)
     EXPECT_EQ(hexof(subtract(smallestnormal, frombits({0x8000000000000001, 1, false}))),
               hexof(-smallestsubnormal()));
     EXPECT_EQ(hexof(divide(smallestsubnormal(), 3)), "00000000000000000000");
+    // Half a unit below the smallest normal value: the tie rounds up into
+    // the normal range, and the result takes a normal exponent.
+    EXPECT_EQ(hexof(multiply(smallestnormal, subtract(1, poweroftwo(-64)))), "00000000000000800100");
     EXPECT_EQ(hexof(divide(1, 3)), "ABAAAAAAAAAAAAAAFD3F");
     EXPECT_EQ(fpu::flags(), 0);
 }

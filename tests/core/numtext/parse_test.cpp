@@ -41,6 +41,8 @@ constexpr Valid validtexts[] = {
     {"1E0500", "D795869B64FFB2F97B46"},
     {"1E4932", "CDF67E5CA9B22CD7FE7F"},
     {"1,18973149535723E4932", "1895FFFFFFFFFFFFFE7F"},
+    // Rounds to the largest finite value itself, which is no overflow.
+    {"1,1897314953572317651E4932", "FFFFFFFFFFFFFFFFFE7F"},
     // Leading zeros of the exponent count as digits of it only until 500.
     {"1E00000000005", "00000000000050C30F40"},
     // A zero that the exponent field cannot make large.

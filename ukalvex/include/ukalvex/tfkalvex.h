@@ -4,7 +4,11 @@
 
 #include <QMainWindow>
 
+#include <deque>
+#include <functional>
+
 class BevelPanel;
+class ClipboardReader;
 class HintDisplay;
 class QAction;
 class QDialog;
@@ -75,7 +79,7 @@ public:
     HintDisplay *hints() const { return hints_; }
 
     // Handlers. Every key-pad button and every typed key that the
-    // calculator takes ends in Calculator::press.
+    // calculator takes ends in Calculator::press, through input.
     void FormCreate();
     void FormKeyDown(int key, Qt::KeyboardModifiers shift);
     void FormKeyPress(char key);
@@ -104,10 +108,15 @@ private:
     void buildkeypad();
     void buildmenu();
     void keepnormalsize();
+    void input(ukalvex::Key key);
+    void pasted(const QString *text);
 
     ukalvex::Calculator calculator_;
     TapeControl *tape_ = nullptr;
     HintDisplay *hints_ = nullptr;
+    ClipboardReader *clipboard_ = nullptr;
+    // Inputs given while a paste waits for the clipboard, in order.
+    std::deque<std::function<void()>> held_;
     QDialog *aboutbox_ = nullptr;
     QSize normalsize_;
     bool placed_ = false;

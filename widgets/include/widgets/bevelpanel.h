@@ -2,7 +2,11 @@
 
 #include "colours.h"
 
+#include "captionfont.h"
+
 #include <QWidget>
+
+#include <optional>
 
 // A panel framed by an outer and an inner bevel, optionally inside a sunken
 // two-pixel client edge, filled with one colour. A caption is drawn
@@ -41,6 +45,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     Bevel outer_ = Bevel::bvRaised;
@@ -51,6 +56,8 @@ private:
     Colour fontcolour_ = SystemColour::clWindowText;
     QString caption_;
     QSize clientsize_;
+    // The caption set on one line, once for each caption.
+    std::optional<CaptionLine> captionline_;
 };
 
 // The inner rectangle of a panel of `size` with these settings.
