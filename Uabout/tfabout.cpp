@@ -2,6 +2,7 @@
 
 #include "kalvexversion.h"
 #include "widgets/contrast.h"
+#include "widgets/dialogcaption.h"
 #include "widgets/placement.h"
 #include "widgets/systemfont.h"
 
@@ -9,12 +10,12 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHash>
+#include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QWindow>
 
 // Built into the program and decoded by Qt itself, without loading an
@@ -140,12 +141,13 @@ void Tfabout::setVisible(bool visible)
         activebefore_ = QApplication::activeWindow();
     if (visible && !placed_) {
         placed_ = true;
-        // The outer size counts the frame, as far as the window system
-        // tells it before the box is first mapped.
+        if (DialogCaption::framedbyqt(parentWidget()))
+            framewithcaption();
         create();
-        const QSize outer = frameGeometry().size();
-        const QRect screen = this->screen()->geometry();
-        move(centredposition(outer, screen));
+        // A dialog frame shows no icon; the program's icon stays on the
+        // main window, whose task it is.
+        windowHandle()->setIcon(QIcon());
+        centreonscreen(this);
     }
     const bool wasactive = isActiveWindow();
     QDialog::setVisible(visible);
@@ -169,6 +171,20 @@ void Tfabout::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
         drawlogo();
+}
+
+// Qt's own frame would offer to minimise and maximise the box: it goes
+// without, under a title bar of its own above the same client area.
+void Tfabout::framewithcaption()
+{
+    // Before the window exists, so that Qt never frames it.
+    overrideWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    const int height = 24;
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        child->move(child->pos() + QPoint(0, height));
+    auto *caption = new DialogCaption(this);
+    caption->setGeometry(0, 0, width(), height);
+    setFixedSize(size() + QSize(0, height));
 }
 
 void Tfabout::keyPressEvent(QKeyEvent *event)

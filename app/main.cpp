@@ -26,6 +26,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     qputenv("QT_IM_MODULE", "none");
     KalvexApplication application(qtargc, argv);
+    displayopened();
 
     TFkalvex Fkalvex(decimalsep);
     QObject::connect(&Fkalvex, &TFkalvex::handlerfailed, &application,

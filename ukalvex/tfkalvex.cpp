@@ -21,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -125,8 +124,7 @@ TFkalvex::TFkalvex(char decimalsep, QWidget *parent)
     // The display over the key pad, the key pad as large as its buttons
     // need, and the menu bar over both.
     normalsize_ = sizeHint();
-    setMinimumSize(normalsize_);
-    resize(normalsize_);
+    setFixedSize(normalsize_);
 
     FormCreate();
 }
@@ -345,9 +343,8 @@ void TFkalvex::Tape1Click()
     centralWidget()->layout()->activate();
     layout()->activate();
     normalsize_ = sizeHint();
-    setMinimumSize(normalsize_);
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        resize(normalsize_);
+        setFixedSize(normalsize_);
     if (open)
         panel->scrolltonewest();
 }
@@ -356,25 +353,20 @@ void TFkalvex::showEvent(QShowEvent *event)
 {
     if (!placed_) {
         placed_ = true;
-        if (const QScreen *where = screen())
-            move(centredposition(frameGeometry().size(), where->geometry()));
+        centreonscreen(this);
     }
     QMainWindow::showEvent(event);
 }
 
-void TFkalvex::resizeEvent(QResizeEvent *event)
+void TFkalvex::changeEvent(QEvent *event)
 {
-    QMainWindow::resizeEvent(event);
-    // The frame admits any size so that the window manager offers to
-    // maximise it; a size dragged out while not maximised is taken back.
-    // The check waits for the window manager's state notice, which may
-    // arrive just after the new size.
-    QMetaObject::invokeMethod(this, &TFkalvex::keepnormalsize, Qt::QueuedConnection);
-}
-
-void TFkalvex::keepnormalsize()
-{
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) &&
-        size() != normalsize_)
-        resize(normalsize_);
+    // The frame has one size, so that no border offers to drag it to
+    // another; maximised, the window takes whatever size it is given.
+    if (event->type() == QEvent::WindowStateChange) {
+        if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        else
+            setFixedSize(normalsize_);
+    }
+    QMainWindow::changeEvent(event);
 }

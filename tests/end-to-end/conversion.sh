@@ -4,10 +4,7 @@
 source "$(dirname "$0")/driver.sh"
 program=$1
 
-locales=$SCRATCH/locales
-mkdir "$locales"
-localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8" >/dev/null 2>&1 ||
-    [ -f "$locales/de_DE.UTF-8/LC_NUMERIC" ] || fail "could not build a German locale"
+germanlocale
 
 # locale | keys typed first (";" between keys) | buttons | display after it
 cases=(
@@ -26,7 +23,7 @@ for row in "${cases[@]}"; do
     IFS='|' read -r locale typed buttons shown <<<"$row"
     locale=$(xargs <<<"$locale")
     shown=${shown# }
-    start "$program" LC_ALL="$locale" LOCPATH="$locales"
+    start "$program" LC_ALL="$locale" LOCPATH="$LOCALES"
     IFS=';' read -r -a sequence <<<"$(xargs <<<"$typed")"
     keys "${sequence[@]}"
     read -r -a pressed <<<"$buttons"

@@ -70,6 +70,27 @@ start() {
     xdotool windowfocus --sync "$WINDOW"
 }
 
+# Helpers a script starts (a window manager, a compositor, a clipboard
+# server), stopped by their process ids when it ends, after the program.
+HELPERS=()
+
+# windowmanager: starts openbox on the display and waits until it has set
+# itself up.
+windowmanager() {
+    HOME=$SCRATCH openbox --sm-disable --startup "touch $SCRATCH/wm-ready" >/dev/null 2>&1 &
+    HELPERS+=($!)
+    poll 400 test -e "$SCRATCH/wm-ready" || fail "openbox did not start"
+}
+
+# germanlocale: builds de_DE.UTF-8 in the scratch space, where the program
+# finds it with LC_ALL=de_DE.UTF-8 LOCPATH=$LOCALES.
+germanlocale() {
+    LOCALES=$SCRATCH/locales
+    mkdir -p "$LOCALES"
+    localedef -i de_DE -f UTF-8 "$LOCALES/de_DE.UTF-8" >/dev/null 2>&1 ||
+        [ -f "$LOCALES/de_DE.UTF-8/LC_NUMERIC" ] || fail "could not build a German locale"
+}
+
 focusmain() {
     xdotool windowfocus --sync "$WINDOW"
 }
@@ -91,8 +112,23 @@ click() {
     done
 }
 
+# clipboard: prints the text on the clipboard.
 clipboard() {
     xclip -o -selection clipboard 2>/dev/null
+}
+
+# putclipboard TEXT: puts TEXT on the clipboard. xclip stays behind to
+# serve it: it must not hold the test's output open.
+putclipboard() {
+    printf '%s' "$1" | xclip -i -selection clipboard >/dev/null 2>&1
+}
+
+clipboardholds() {
+    [ "$(clipboard)" = "$1" ]
+}
+
+clipboardchanged() {
+    ! clipboardholds "$1"
 }
 
 # copywith KEYS...: presses KEYS in the main window and waits until they
@@ -100,15 +136,11 @@ clipboard() {
 # new text from an older one.
 copywith() {
     local marker="kalvex-e2e-$RANDOM$RANDOM"
-    # xclip stays behind to serve the marker: it must not hold the test's
-    # output open.
-    printf '%s' "$marker" | xclip -i -selection clipboard >/dev/null 2>&1
-    poll 200 bash -c '[ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]' _ "$marker" ||
-        fail "could not take the clipboard"
+    putclipboard "$marker"
+    poll 200 clipboardholds "$marker" || fail "could not take the clipboard"
     focusmain
     keys "$@"
-    poll 200 bash -c '[ "$(xclip -o -selection clipboard 2>/dev/null)" != "$1" ]' _ "$marker" ||
-        fail "$* put nothing on the clipboard"
+    poll 200 clipboardchanged "$marker" || fail "$* put nothing on the clipboard"
 }
 
 # copy: Ctrl+C in the main window; prints what it put on the clipboard.
@@ -162,4 +194,12 @@ stop() {
     fi
     KALVEX=
 }
-trap 'stop; rm -rf "$SCRATCH"' EXIT
+cleanup() {
+    local pid
+    stop
+    for pid in "${HELPERS[@]}"; do
+        { kill "$pid" && wait "$pid"; } 2>/dev/null || true
+    done
+    rm -rf "$SCRATCH"
+}
+trap cleanup EXIT

@@ -6,11 +6,8 @@
 # Ctrl+Shift+V does not paste.
 source "$(dirname "$0")/driver.sh"
 
-locales=$SCRATCH/locales
-mkdir "$locales"
-localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8" >/dev/null 2>&1 ||
-    [ -f "$locales/de_DE.UTF-8/LC_NUMERIC" ] || fail "could not build a German locale"
-start "$1" LC_ALL=de_DE.UTF-8 LOCPATH="$locales"
+germanlocale
+start "$1" LC_ALL=de_DE.UTF-8 LOCPATH="$LOCALES"
 
 # shownafter KEYS...: presses KEYS and then Ctrl+C; prints what Copy put on
 # the clipboard. The program takes keys in order, so once the offer has

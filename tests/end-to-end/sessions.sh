@@ -14,10 +14,7 @@ sessions=$2
 part=$3
 parts=$4
 
-locales=$SCRATCH/locales
-mkdir "$locales"
-localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8" >/dev/null 2>&1 ||
-    [ -f "$locales/de_DE.UTF-8/LC_NUMERIC" ] || fail "could not build a German locale"
+germanlocale
 
 # pick COUNT LINE...: adds COUNT of the given line numbers, drawn with
 # $RANDOM, to the slice. It runs in this shell: a subshell would draw from
@@ -57,7 +54,7 @@ replay() {
     mapfile -t captions < <(jq -r '.captions[]' <<<"$json")
     mapfile -t boxes < <(jq -r '.boxes[] | . // ""' <<<"$json")
 
-    start "$program" LC_ALL="$locale" LOCPATH="$locales"
+    start "$program" LC_ALL="$locale" LOCPATH="$LOCALES"
     for i in "${!actions[@]}"; do
         local action=${actions[i]} where="session on line $line, action $((i + 1)) «${actions[i]}»"
         case $action in

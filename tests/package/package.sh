@@ -24,10 +24,15 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Version)" = "$version-1" ] || fail "package version $(field Version)"
 [ "$(field Architecture)" = "$architecture" ] || fail "package for $(field Architecture)"
 depends=$(field Depends)
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins \
+    fonts-liberation2 fonts-dejavu-core; do
     [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
 [ "$(field Description | wc -l)" -gt 3 ] || fail "no extended description: $(field Description)"
+# The description reads as written, with nothing of CMake's list syntax.
+! field Description | grep -q ';' || fail "the description holds a «;»: $(field Description)"
+! grep -i 'warning' "$SCRATCH/cpack.log" || fail "cpack warns: $(cat "$SCRATCH/cpack.log")"
 
 # Everything it depends on is here, in versions new enough.
 dpkg --dry-run --install "$deb" >"$SCRATCH/dpkg.log" 2>&1 || fail "dpkg: $(cat "$SCRATCH/dpkg.log")"

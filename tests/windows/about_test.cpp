@@ -1,6 +1,7 @@
 #include "Uabout/tfabout.h"
 #include "kalvexversion.h"
 #include "widgets/contrast.h"
+#include "widgets/dialogcaption.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -44,6 +45,7 @@ private slots:
     void logoreadable_data();
     void logoreadable();
     void dialogframe();
+    void owncaptionclosesthebox();
     void onlyokbuttontakesfocus();
     void closing_data();
     void closing();
@@ -180,6 +182,23 @@ void AboutTest::dialogframe()
     QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(box.minimumSize(), QSize(272, 356));
     QCOMPARE(box.maximumSize(), QSize(272, 356));
+}
+
+// The title bar the box carries where Qt would frame it: its one button
+// closes the box and takes no keyboard focus from OK. Offscreen, the
+// window system frames the box itself.
+void AboutTest::owncaptionclosesthebox()
+{
+    Tfabout box;
+    QVERIFY(!DialogCaption::framedbyqt(&box));
+    auto *caption = new DialogCaption(&box);
+    caption->setGeometry(0, 0, box.width(), 24);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(caption->findChildren<QPushButton *>().size(), 1);
+    QCOMPARE(caption->closebox()->focusPolicy(), Qt::NoFocus);
+    QTest::mouseClick(caption->closebox(), Qt::LeftButton);
+    QVERIFY(!box.isVisible());
 }
 
 void AboutTest::onlyokbuttontakesfocus()

@@ -47,6 +47,8 @@ private:
     // Draws the logo for the box's palette.
     void drawlogo();
     void applicationstatechanged(Qt::ApplicationState state);
+    // Under a title bar of its own, where Qt would frame the box.
+    void framewithcaption();
 
     bool placed_ = false;
     QPointer<QWidget> activebefore_;

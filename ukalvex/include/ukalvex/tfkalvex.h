@@ -98,7 +98,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void setdisplaycaption(std::string_view caption) override;
@@ -107,7 +107,6 @@ private:
 
     void buildkeypad();
     void buildmenu();
-    void keepnormalsize();
     void input(ukalvex::Key key);
     void pasted(const QString *text);
 

@@ -7,8 +7,8 @@ class QPainter;
 class QPoint;
 
 // A small button picture whose white pixels are transparent. It is painted
-// pixel by pixel as rectangles in logical coordinates, so it stays crisp at
-// any screen scale.
+// pixel by pixel as squares of whole device pixels, so it stays crisp and
+// even at any screen scale.
 class Glyph {
 public:
     Glyph() = default;
