@@ -44,6 +44,7 @@ int main(int argc, char *argv[])
         application.addlargeicons();
         // The main window owns it, as it owns its other controls.
         Fkalvex.setaboutbox(new Tfabout(&Fkalvex));
+        Fkalvex.loadtape();
     });
     return application.exec();
 }

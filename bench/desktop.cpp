@@ -139,8 +139,9 @@ Desktop::~Desktop()
 
 std::vector<std::string> Desktop::environment(const std::string &scratch) const
 {
+    // The calculator reads its tape after the first paint: none here.
     return {"DISPLAY=" + display_, "DBUS_SESSION_BUS_ADDRESS=" + address_, "QT_QPA_PLATFORM=xcb",
-            "XDG_RUNTIME_DIR=" + scratch};
+            "XDG_RUNTIME_DIR=" + scratch, "XDG_STATE_HOME=" + scratch};
 }
 
 // The process id of the owner of a name on the session bus.

@@ -4,6 +4,7 @@
 #include "calculator/factors.h"
 #include "calculator/memorytext.h"
 #include "calculator/pastedamount.h"
+#include "calculator/tapeentry.h"
 
 #include "numtext/numtext.h"
 
@@ -70,6 +71,7 @@ void Calculator::showdisplay()
 // calculation; the memory survives.
 void Calculator::showerror()
 {
+    shownerror_ = true;
     setcaption("error ");
     r_.pendingop = none;
     r_.displaytext = "0";
@@ -80,6 +82,32 @@ void Calculator::showerror()
 }
 
 void Calculator::press(Key key)
+{
+    const Registers before = r_;
+    shownerror_ = false;
+    try {
+        run(key);
+    } catch (const numtext::Exception &) {
+        // The calculation failed as surely as one that shows the error
+        // state: the tape says so, and the shell shows the message.
+        record(key, before, true);
+        throw;
+    }
+    if (key == Key::clear)
+        tape_.startgroup();
+    record(key, before, shownerror_);
+}
+
+void Calculator::record(Key key, const Registers &before, bool failed)
+{
+    if (const std::optional<TapeEntry> entry = tapeentry(key, before, r_, failed)) {
+        const TapeEntry &kept = tape_.add(*entry);
+        if (view_)
+            view_->addtapeentry(kept);
+    }
+}
+
+void Calculator::run(Key key)
 {
     switch (key) {
     case Key::digit0: case Key::digit1: case Key::digit2: case Key::digit3: case Key::digit4:
@@ -347,6 +375,23 @@ void Calculator::btnmplusClick()
     r_.memory = fitmemorytext(sum, decimalsep_);
     setmemoryrecallenabled(true);
     r_.operand2 = "0";
+}
+
+// A result holds at most one separator and no grouping, so whichever of
+// "," and "." it was written with can be put into today's.
+bool Calculator::recalltapeentry(std::size_t index)
+{
+    if (index >= tape_.entries().size() || tape_.entries()[index].failed())
+        return false;
+    const TapeEntry &entry = tape_.entries()[index];
+    std::string result = entry.result;
+    for (char &ch : result)
+        if (ch == ',' || ch == '.')
+            ch = decimalsep_;
+    r_.newentry = true;
+    r_.displaytext = result;
+    showdisplay();
+    return true;
 }
 
 // Like memory recall, a pending operation stays pending and takes the

@@ -2,6 +2,8 @@
 
 #include "ukalvex/failuretext.h"
 #include "ukalvex/keypad.h"
+#include "ukalvex/tapecontrol.h"
+#include "ukalvex/tapepanel.h"
 
 #include "help/helpwindow.h"
 #include "numtext/numtext.h"
@@ -18,6 +20,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QVBoxLayout>
@@ -27,6 +30,9 @@
 namespace {
 
 constexpr int displayheight = 81;
+// The tape panel beside the calculator: room for a calculation of two long
+// amounts and a result of fifteen digits.
+constexpr int tapewidth = 320;
 
 // Runs one handler to its end. A failure the calculator leaves to the
 // application goes out as handlerfailed and never unwinds through Qt.
@@ -81,8 +87,14 @@ TFkalvex::TFkalvex(char decimalsep, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 
-    auto *client = new QWidget(this);
+    // The calculator's own client area, with the tape beside it when open.
+    auto *area = new QWidget(this);
+    auto *arealayout = new QHBoxLayout(area);
+    arealayout->setContentsMargins(0, 0, 0, 0);
+    arealayout->setSpacing(0);
+    auto *client = new QWidget(area);
     client->setObjectName(QStringLiteral("client"));
+    arealayout->addWidget(client);
     auto *layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -114,7 +126,8 @@ TFkalvex::TFkalvex(char decimalsep, QWidget *parent)
     Panel2->setclientedge(true);
     Panel2->setcolour(SystemColour::clBtnShadow);
     layout->addWidget(Panel2, 1);
-    setCentralWidget(client);
+    setCentralWidget(area);
+    tape_ = new TapeControl(calculator_, this, TapeFile(TapeFile::defaultpath()));
 
     buildkeypad();
     buildmenu();
@@ -194,6 +207,11 @@ void TFkalvex::buildmenu()
                           QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
     Paste1->setShortcutContext(Qt::WindowShortcut);
     addAction(Paste1);
+    Tape1 = new QAction(this);
+    Tape1->setObjectName(QStringLiteral("Tape1"));
+    Tape1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    Tape1->setShortcutContext(Qt::WindowShortcut);
+    addAction(Tape1);
     for (int place = 5; place <= 20; ++place)
         addblankentry(MainMenu1);
     About1 = MainMenu1->addAction(tr("&About"));
@@ -215,11 +233,22 @@ void TFkalvex::buildmenu()
     // its answer at once, not when the box closes.
     connect(About1, &QAction::triggered, this, &TFkalvex::About1Click, Qt::QueuedConnection);
     connect(Help1, &QAction::triggered, this, &TFkalvex::Help1Click);
+    connect(Tape1, &QAction::triggered, this, &TFkalvex::Tape1Click);
 }
 
 void TFkalvex::setaboutbox(QDialog *box)
 {
     aboutbox_ = box;
+}
+
+void TFkalvex::loadtape()
+{
+    tape_->load();
+}
+
+void TFkalvex::addtapeentry(const ukalvex::TapeEntry &entry)
+{
+    tape_->entryadded(entry);
 }
 
 void TFkalvex::setdisplaycaption(std::string_view caption)
@@ -324,6 +353,34 @@ void TFkalvex::Help1Click()
     help_->show();
     help_->raise();
     help_->activateWindow();
+}
+
+// The window grows by the panel and shrinks back to its own size; the
+// calculator keeps its place at the left, so keys and clicks go on as
+// before.
+void TFkalvex::Tape1Click()
+{
+    TapePanel *panel = tape_->panel();
+    if (!panel) {
+        panel = tape_->panel(centralWidget());
+        panel->setFixedWidth(tapewidth);
+        centralWidget()->layout()->addWidget(panel);
+    }
+    const bool open = !panel->isVisible();
+    if (!open) {
+        if (panel->isAncestorOf(QApplication::focusWidget()))
+            setFocus();
+        tape_->closed();
+    }
+    panel->setVisible(open);
+    // The size follows the layout with or without the panel.
+    centralWidget()->layout()->activate();
+    layout()->activate();
+    normalsize_ = sizeHint();
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        setFixedSize(normalsize_);
+    if (open)
+        panel->scrolltonewest();
 }
 
 void TFkalvex::showEvent(QShowEvent *event)

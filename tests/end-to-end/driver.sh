@@ -8,6 +8,8 @@ export QT_QPA_PLATFORM=xcb
 # Scratch space for one script, removed when it ends.
 SCRATCH=$(mktemp -d)
 export XDG_RUNTIME_DIR=$SCRATCH
+# The tape the program keeps goes here, not into the user's own.
+export XDG_STATE_HOME=$SCRATCH/state
 
 # The key pad as the program lays it out (see keypadplaces.cpp), measured
 # from the top-left of the client area: BUTTON maps a button's name, and
@@ -129,15 +131,21 @@ clipboardchanged() {
     ! clipboardholds "$1"
 }
 
-# copy: Ctrl+C in the main window; prints what it put on the clipboard.
-# A marker put there first tells the new text from an older one.
-copy() {
+# copywith KEYS...: presses KEYS in the main window and waits until they
+# have put something on the clipboard. A marker put there first tells the
+# new text from an older one.
+copywith() {
     local marker="kalvex-e2e-$RANDOM$RANDOM"
     putclipboard "$marker"
     poll 200 clipboardholds "$marker" || fail "could not take the clipboard"
     focusmain
-    keys ctrl+c
-    poll 200 clipboardchanged "$marker" || fail "Copy put nothing on the clipboard"
+    keys "$@"
+    poll 200 clipboardchanged "$marker" || fail "$* put nothing on the clipboard"
+}
+
+# copy: Ctrl+C in the main window; prints what it put on the clipboard.
+copy() {
+    copywith ctrl+c
     clipboard
 }
 

@@ -111,6 +111,14 @@ class Speech:
     def wait(self, expected, what, seconds=15):
         """Collects what is said until `expected` has been said and Orca has
         been silent for a moment; returns all of it."""
+        return self.collect(lambda heard: contains(heard, expected), what, expected, seconds)
+
+    def hears(self, words, what, seconds=15):
+        """The same until an utterance holds `words`."""
+        return self.collect(lambda heard: any(words in said for said in heard), what,
+                            f"{words!r} among it", seconds)
+
+    def collect(self, done, what, expected, seconds):
         heard = []
         deadline = time.monotonic() + seconds
         quiet_since = time.monotonic()
@@ -119,8 +127,7 @@ class Speech:
             if fresh:
                 heard += fresh
                 quiet_since = time.monotonic()
-            done = contains(heard, expected)
-            if done and time.monotonic() - quiet_since >= SETTLE:
+            if done(heard) and time.monotonic() - quiet_since >= SETTLE:
                 return heard
             if time.monotonic() > deadline:
                 fail(f"{what}: Orca said {heard}, expected {expected}")
@@ -354,6 +361,16 @@ def session(processes, program, environment, places, speech, s, words):
                                   [words["title"], "500.", f"{words['display']}."])]:
         xdotool("key", keys)
         transcript.append((what, speech.wait(expected, f"after {what} in the help")))
+    # The tape, its newest entry read as a sentence once the keyboard is on
+    # it: the rounding of 7,00.
+    xdotool("windowactivate", "--sync", calculator.window)
+    xdotool("key", "ctrl+t")
+    speech.wait([], "the tape opened")
+    xdotool("key", "Tab", "End")
+    heard = speech.hears(f"7{s}00 rounded is 7", "the newest entry of the tape")
+    transcript.append(("tape, End", heard))
+    xdotool("key", "ctrl+t")
+    speech.wait([], "the tape closed")
 
     xdotool("windowactivate", "--sync", calculator.window)
     xdotool("key", "alt+x")

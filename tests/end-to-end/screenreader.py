@@ -13,6 +13,7 @@ Usage, under tests/xserver/with-xvfb:
     dbus-run-session -- /usr/bin/python3 screenreader.py PROGRAM
 """
 
+import contextlib
 import os
 import subprocess
 import sys
@@ -171,16 +172,22 @@ def transcript(what, heard):
     print(f"  {what:<16} {said}")
 
 
-def main():
-    program = sys.argv[1]
+@contextlib.contextmanager
+def launched(program, **environment):
+    """Runs the program on the accessibility bus, under a locale with a
+    decimal comma, with a tape of its own and with `environment` added;
+    yields its process."""
     switch_accessibility_on()
     with tempfile.TemporaryDirectory() as scratch:
-        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=scratch)
+        added = environment
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=scratch,
+                           XDG_STATE_HOME=scratch)
         environment.pop("LC_ALL", None)
         environment.update(comma_locale(scratch))
+        environment.update(added)
         kalvex = subprocess.Popen([program], env=environment)
         try:
-            run(kalvex)
+            yield kalvex
         finally:
             if kalvex.poll() is None:
                 kalvex.kill()
@@ -222,6 +229,11 @@ def exitwithaltx(kalvex, window):
         fail("Alt+X did not end the program")
     if status != 0:
         fail(f"the program ended with status {status}")
+
+
+def main():
+    with launched(sys.argv[1]) as kalvex:
+        run(kalvex)
 
 
 def run(kalvex):

@@ -6,9 +6,12 @@ set -euo pipefail
 program=$1
 
 export LC_ALL=C.UTF-8 # "." is the decimal separator
+# The tape the program keeps goes here, not into the user's own.
+state=$(mktemp -d)
+export XDG_STATE_HOME=$state
 "$program" &
 pid=$!
-trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true' EXIT
+trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true; rm -rf "$state"' EXIT
 
 window=$(timeout 30 xdotool search --sync --onlyvisible --class kalvex | head -n 1)
 [ -n "$window" ] || { echo "no kalvex window appeared" >&2; exit 1; }

@@ -2,11 +2,15 @@
 
 #include "calculator/key.h"
 #include "calculator/registertext.h"
+#include "calculator/tape.h"
 
 #include "numtext/numtext.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace ukalvex {
 
@@ -24,12 +28,15 @@ struct Registers {
     bool operator==(const Registers &) const = default;
 };
 
-// What the calculator shows: the display caption and whether memory recall
-// can be clicked. The window implements it and renders; it decides nothing.
+// What the calculator shows: the display caption, whether memory recall
+// can be clicked, and each entry of its tape. The window implements it and
+// renders; it decides nothing.
 class CalculatorView {
 public:
     virtual void setdisplaycaption(std::string_view caption) = 0;
     virtual void setmemoryrecallenabled(bool enabled) = 0;
+    // A completed calculation went on the tape, as the tape keeps it.
+    virtual void addtapeentry(const TapeEntry &) {}
 
 protected:
     ~CalculatorView() = default;
@@ -56,8 +63,22 @@ public:
     const std::string &caption() const { return caption_; }
     bool memoryrecallenabled() const { return memoryrecallenabled_; }
 
-    // Runs the operation of the key.
+    // Runs the operation of the key, and puts the calculation it completes,
+    // if any, on the tape.
     void press(Key key);
+
+    // Every calculation completed since the start, and those read back
+    // from earlier runs.
+    const Tape &tape() const { return tape_; }
+    // Puts entries of an earlier run before those of this one.
+    void addoldertape(std::vector<TapeEntry> older) { tape_.addolder(std::move(older)); }
+    // Empties the tape; until the next entry, undocleartape brings it back.
+    void cleartape() { tape_.clear(); }
+    void undocleartape() { tape_.undoclear(); }
+    // Shows the result of the tape's entry at that place as a recalled
+    // number is shown, in today's decimal separator. False, and nothing
+    // changed, for a failed calculation or a place beyond the tape.
+    bool recalltapeentry(std::size_t index);
 
     // Shows the amount in a pasted text as a recalled number is shown.
     // False, and nothing changed, when the text holds no amount.
@@ -87,6 +108,8 @@ private:
     void btnmsClick();
     void btnmplusClick();
 
+    void run(Key key);
+    void record(Key key, const Registers &before, bool failed);
     void showdisplay();
     void showerror();
     bool hasdecimalsep() const;
@@ -104,6 +127,9 @@ private:
     char decimalsep_;
     std::string caption_;
     bool memoryrecallenabled_ = true;
+    // Whether the key being pressed ended in the error state.
+    bool shownerror_ = false;
+    Tape tape_;
 };
 
 } // namespace ukalvex

@@ -15,6 +15,7 @@ class QAction;
 class QDialog;
 class QMenuBar;
 class SpeedButton;
+class TapeControl;
 
 // The calculator's main window: the display panel, the key pad and the menu
 // bar. It keeps no calculator state; every button, menu entry and key calls
@@ -28,6 +29,11 @@ public:
 
     // The about box that the menu command About shows modally.
     void setaboutbox(QDialog *box);
+
+    // Reads the tape kept from earlier runs; until then the tape holds this
+    // run's entries alone and writes none.
+    void loadtape();
+    TapeControl *tape() const { return tape_; }
 
     // The controls, owned by the window.
     SpeedButton *btnplus = nullptr;
@@ -70,6 +76,8 @@ public:
     QAction *About1 = nullptr;
     // F1: the help window, which has no entry in the bar either.
     QAction *Help1 = nullptr;
+    // Opens and closes the tape; it has a key but no entry in the bar.
+    QAction *Tape1 = nullptr;
 
     HintDisplay *hints() const { return hints_; }
 
@@ -84,6 +92,7 @@ public:
     void Paste1Click();
     void About1Click();
     void Help1Click();
+    void Tape1Click();
 
 signals:
     // A handler ended with a failure it did not catch; the application
@@ -98,6 +107,7 @@ protected:
 private:
     void setdisplaycaption(std::string_view caption) override;
     void setmemoryrecallenabled(bool enabled) override;
+    void addtapeentry(const ukalvex::TapeEntry &entry) override;
 
     void buildkeypad();
     void buildmenu();
@@ -105,6 +115,7 @@ private:
     void pasted(const QString *text);
 
     ukalvex::Calculator calculator_;
+    TapeControl *tape_ = nullptr;
     HintDisplay *hints_ = nullptr;
     ClipboardReader *clipboard_ = nullptr;
     // Inputs given while a paste waits for the clipboard, in order.

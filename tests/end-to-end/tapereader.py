@@ -1,0 +1,72 @@
+"""The tape as a screen reader meets it.
+
+Runs the real program as screenreader.py does, under a locale with a decimal
+comma and with a tape of its own, opens the tape with Ctrl+T and
+reads it over AT-SPI: the list of entries, each entry as a sentence, and the
+entry the keyboard is on once Tab has taken it into the list.
+
+Usage, under tests/xserver/with-xvfb:
+    dbus-run-session -- /usr/bin/python3 tapereader.py PROGRAM
+"""
+
+import subprocess
+import sys
+
+import pyatspi
+
+from screenreader import descendants, fail, find, has, launched, poll, started
+
+SENTENCES = ["100 DM equals 51,13 EUR", "12,30 plus 0,50 equals 12,8",
+             "1 divided by 0 equals error", "square root of 2 equals 1,4142135623731"]
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
+
+
+def main():
+    with launched(sys.argv[1]) as kalvex:
+        run(kalvex)
+
+
+def run(kalvex):
+    app, _ = started(kalvex)
+    frame = find(app, pyatspi.ROLE_FRAME)
+
+    # A button pressed over AT-SPI clicks a moment later: each press waits
+    # for the display to show it, so that the keys typed after them come
+    # after them.
+    display = find(frame, pyatspi.ROLE_ANIMATION, description="display")
+    for name, shown in [("1", "1"), ("0", "10"), ("0", "100"), ("DM to euro", "51,13")]:
+        find(frame, pyatspi.ROLE_PUSH_BUTTON, name).queryAction().doAction(0)
+        poll(lambda: display.name == shown, f"pressing {name} did not show {shown}")
+    keys(*"1 2 comma 3 0 plus 0 comma 5 0 Return 1 slash 0 Return 2 at".split(), "ctrl+t")
+
+    tape = None
+
+    def opened():
+        nonlocal tape
+        tape = next((node for node in descendants(frame) if node.getRole() == pyatspi.ROLE_LIST
+                     and node.name == "Tape" and has(node, pyatspi.STATE_SHOWING)), None)
+        return tape is not None and tape.childCount == len(SENTENCES)
+
+    poll(opened, "Ctrl+T showed no tape of four entries")
+    read = [entry.name for entry in tape]
+    print("The tape, entry by entry:")
+    for sentence in read:
+        print(f"  {sentence}")
+    if read != SENTENCES:
+        fail(f"the tape reads {read}, expected {SENTENCES}")
+
+    keys("Tab", "End")
+
+    def focused():
+        return next((entry.name for entry in tape if has(entry, pyatspi.STATE_FOCUSED)), None)
+
+    poll(lambda: focused() == SENTENCES[-1],
+         f"Tab and End put the keyboard on {focused()!r}, not the newest entry")
+    print(f"With the keyboard in the list: {focused()}")
+
+
+if __name__ == "__main__":
+    main()
