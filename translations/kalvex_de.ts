@@ -326,6 +326,111 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
     </message>
 </context>
 <context>
+    <name>TapeControl</name>
+    <message>
+        <source>The tape file %1 could not be read and could not be set aside: the entries that could be read are shown, new ones are not saved.</source>
+        <translation>Die Streifendatei %1 ließ sich nicht lesen und nicht beiseitelegen: Die lesbaren Einträge werden gezeigt, neue werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The tape file could not be read as a tape. It was kept as %1; the entries that could be read are shown.</source>
+        <translation>Die Streifendatei ließ sich nicht als Rechenstreifen lesen. Sie wurde als %1 aufbewahrt; die lesbaren Einträge werden gezeigt.</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved: %1. Its entries stay here until Kalvex ends, and are saved with the next entry if they can be.</source>
+        <translation>Der Rechenstreifen ließ sich nicht speichern: %1. Seine Einträge bleiben hier, bis Kalvex endet, und werden mit dem nächsten Eintrag gespeichert, wenn es geht.</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>geteilt durch</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>square root of</source>
+        <translation>Wurzel aus</translation>
+    </message>
+    <message>
+        <source>memory plus</source>
+        <translation>Speicher plus</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>rounded is</source>
+        <translation>gerundet</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>TapePanel</name>
+    <message>
+        <source>Copy tape</source>
+        <translation>Streifen kopieren</translation>
+    </message>
+    <message>
+        <source>Undo clear tape</source>
+        <translation>Löschen des Streifens rückgängig</translation>
+    </message>
+    <message>
+        <source>Tape</source>
+        <translation>Rechenstreifen</translation>
+    </message>
+    <message>
+        <source>Ctrl+T shows or hides the tape. Double-click an entry, or press Enter on it, to take its result.</source>
+        <translation>Strg+T zeigt oder verbirgt den Rechenstreifen. Ein Doppelklick auf einen Eintrag oder die Eingabetaste darauf übernimmt sein Ergebnis.</translation>
+    </message>
+    <message>
+        <source>Copy the whole tape as text, a tab between the amounts; Ctrl+C in the list copies the selected entries</source>
+        <translation>Den ganzen Streifen als Text kopieren, mit einem Tabulator zwischen den Beträgen; Strg+C in der Liste kopiert die gewählten Einträge</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy whole tape</source>
+        <translation>Ganzen Streifen kopieren</translation>
+    </message>
+    <message>
+        <source>Clear tape</source>
+        <translation>Streifen löschen</translation>
+    </message>
+    <message>
+        <source>Undo clear</source>
+        <translation>Löschen rückgängig</translation>
+    </message>
+    <message>
+        <source>Bring the cleared tape back (Ctrl+Z), until the next entry</source>
+        <translation>Den gelöschten Streifen zurückholen (Strg+Z), bis zum nächsten Eintrag</translation>
+    </message>
+    <message>
+        <source>Clear the tape; Undo clear brings it back until the next entry</source>
+        <translation>Den Streifen löschen; „Löschen rückgängig“ holt ihn bis zum nächsten Eintrag zurück</translation>
+    </message>
+</context>
+<context>
     <name>Tfabout</name>
     <message>
         <source>About Kalvex</source>

@@ -326,6 +326,111 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
     </message>
 </context>
 <context>
+    <name>TapeControl</name>
+    <message>
+        <source>The tape file %1 could not be read and could not be set aside: the entries that could be read are shown, new ones are not saved.</source>
+        <translation>The tape file %1 could not be read and could not be set aside: the entries that could be read are shown, new ones are not saved.</translation>
+    </message>
+    <message>
+        <source>The tape file could not be read as a tape. It was kept as %1; the entries that could be read are shown.</source>
+        <translation>The tape file could not be read as a tape. It was kept as %1; the entries that could be read are shown.</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved: %1. Its entries stay here until Kalvex ends, and are saved with the next entry if they can be.</source>
+        <translation>The tape could not be saved: %1. Its entries stay here until Kalvex ends, and are saved with the next entry if they can be.</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>times</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>divided by</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>percent</translation>
+    </message>
+    <message>
+        <source>square root of</source>
+        <translation>square root of</translation>
+    </message>
+    <message>
+        <source>memory plus</source>
+        <translation>memory plus</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>equals</translation>
+    </message>
+    <message>
+        <source>rounded is</source>
+        <translation>rounded is</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+</context>
+<context>
+    <name>TapePanel</name>
+    <message>
+        <source>Copy tape</source>
+        <translation>Copy tape</translation>
+    </message>
+    <message>
+        <source>Undo clear tape</source>
+        <translation>Undo clear tape</translation>
+    </message>
+    <message>
+        <source>Tape</source>
+        <translation>Tape</translation>
+    </message>
+    <message>
+        <source>Ctrl+T shows or hides the tape. Double-click an entry, or press Enter on it, to take its result.</source>
+        <translation>Ctrl+T shows or hides the tape. Double-click an entry, or press Enter on it, to take its result.</translation>
+    </message>
+    <message>
+        <source>Copy the whole tape as text, a tab between the amounts; Ctrl+C in the list copies the selected entries</source>
+        <translation>Copy the whole tape as text, a tab between the amounts; Ctrl+C in the list copies the selected entries</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copy whole tape</source>
+        <translation>Copy whole tape</translation>
+    </message>
+    <message>
+        <source>Clear tape</source>
+        <translation>Clear tape</translation>
+    </message>
+    <message>
+        <source>Undo clear</source>
+        <translation>Undo clear</translation>
+    </message>
+    <message>
+        <source>Bring the cleared tape back (Ctrl+Z), until the next entry</source>
+        <translation>Bring the cleared tape back (Ctrl+Z), until the next entry</translation>
+    </message>
+    <message>
+        <source>Clear the tape; Undo clear brings it back until the next entry</source>
+        <translation>Clear the tape; Undo clear brings it back until the next entry</translation>
+    </message>
+</context>
+<context>
     <name>Tfabout</name>
     <message>
         <source>About Kalvex</source>

@@ -32,16 +32,18 @@ import time
 MODIFIERS = {"left shift", "right shift", "left control", "right control", "left alt",
              "right alt"}
 # Each locale the program is heard under: its decimal separator, and in its
-# language the window's title, what the display is, the menu line and the
-# help's text.
+# language the window's title, what the display is, the menu line, the
+# help's text and the tape's word for a rounding.
 LOCALES = [
     ("de_DE.UTF-8", ",", {"title": "Kalvex  EURO-DM    Freeware frame.",
                           "display": "Anzeige",
                           "menu": "Beenden Kopieren Über",
+                          "rounded": "gerundet",
                           "help": "Hilfe; die Pfeiltasten lesen sie Zeile für Zeile label."}),
     ("en_US.UTF-8", ".", {"title": "Kalvex  EURO-DM    freeware frame.",
                           "display": "display",
                           "menu": "Exit Copy About",
+                          "rounded": "rounded is",
                           "help": "Help; the arrow keys read it line by line label."}),
 ]
 SETTLE = 0.8  # seconds without speech after which a step has said everything
@@ -367,7 +369,7 @@ def session(processes, program, environment, places, speech, s, words):
     xdotool("key", "ctrl+t")
     speech.wait([], "the tape opened")
     xdotool("key", "Tab", "End")
-    heard = speech.hears(f"7{s}00 rounded is 7", "the newest entry of the tape")
+    heard = speech.hears(f"7{s}00 {words['rounded']} 7", "the newest entry of the tape")
     transcript.append(("tape, End", heard))
     xdotool("key", "ctrl+t")
     speech.wait([], "the tape closed")
