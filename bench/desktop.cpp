@@ -52,6 +52,14 @@ void die(const std::string &message)
     std::exit(1);
 }
 
+std::filesystem::path scratchfolder(const std::string &benchmark)
+{
+    std::string name = "/tmp/" + benchmark + ".XXXXXX";
+    if (!mkdtemp(name.data()))
+        die("cannot make a scratch folder");
+    return name;
+}
+
 pid_t spawn(const std::vector<std::string> &argv, const std::vector<std::string> &environment,
             int outfd, int passfd)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@
 // What the benchmarks that start programs on an X server of their own share.
 
 [[noreturn]] void die(const std::string &message);
+
+// A new folder of the benchmark's own under /tmp, named after it.
+std::filesystem::path scratchfolder(const std::string &benchmark);
 
 // Starts a program with extra environment variables; its output goes to
 // `outfd` (when not -1) or nowhere, and the pipe end `passfd` (when not -1)

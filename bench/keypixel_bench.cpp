@@ -272,10 +272,7 @@ int main(int argc, char *argv[])
     signal(SIGPIPE, SIG_IGN);
     prctl(PR_SET_CHILD_SUBREAPER, 1);
 
-    char scratchname[] = "/tmp/keypixel_bench.XXXXXX";
-    if (!mkdtemp(scratchname))
-        die("cannot make a scratch folder");
-    const fs::path scratch(scratchname);
+    const fs::path scratch = scratchfolder("keypixel_bench");
 
     std::vector<std::unique_ptr<Subject>> subjects;
     for (size_t i = 0; i < programs.size(); ++i)

@@ -322,10 +322,7 @@ int main(int argc, char *argv[])
     // session started, is this program's to reap.
     prctl(PR_SET_CHILD_SUBREAPER, 1);
 
-    char scratchname[] = "/tmp/startup_bench.XXXXXX";
-    if (!mkdtemp(scratchname))
-        die("cannot make a scratch folder");
-    const fs::path scratch(scratchname);
+    const fs::path scratch = scratchfolder("startup_bench");
 
     std::vector<std::vector<Start>> starts(programs.size());
     std::vector<size_t> order{0, 1};
