@@ -56,6 +56,7 @@ TapePanel *TapeControl::panel(QWidget *parent)
         connect(panel_, &TapePanel::recallrequested, this, &TapeControl::recall);
         connect(panel_, &TapePanel::clearrequested, this, &TapeControl::clear);
         connect(panel_, &TapePanel::undoclearrequested, this, &TapeControl::undoclear);
+        connect(panel_, &TapePanel::leaverequested, window_, qOverload<>(&QWidget::setFocus));
         panel_->setundoable(calculator_.tape().canundoclear());
         shownotice();
     }

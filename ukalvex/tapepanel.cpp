@@ -2,10 +2,14 @@
 
 #include "ukalvex/tapemodel.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -96,6 +100,13 @@ bool isrecall(const QKeyEvent *event)
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
+// Shift+F10 and the Menu key, which open the context menu at the entry.
+bool opensmenu(const QKeyEvent *event)
+{
+    return (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) ||
+           (event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier);
+}
+
 bool selects(QKeyEvent *event)
 {
     switch (event->key()) {
@@ -150,6 +161,14 @@ void TapeList::keyPressEvent(QKeyEvent *event)
 {
     if (iscopy(event)) {
         emit copyrequested();
+    } else if (opensmenu(event)) {
+        const QRect entry = visualRect(currentIndex());
+        const QPoint place = entry.isValid() ? entry.center() : viewport()->rect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, place,
+                               viewport()->mapToGlobal(place));
+        contextMenuEvent(&menu);
+    } else if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        emit leaverequested();
     } else if (isrecall(event) && currentIndex().isValid()) {
         emit recallrequested(currentIndex().row());
     } else if (selects(event)) {
@@ -160,10 +179,57 @@ void TapeList::keyPressEvent(QKeyEvent *event)
     }
 }
 
+// The keyboard comes in on the newest entry; a click puts it where it was
+// clicked, and back from the context menu it stays where it was.
+void TapeList::focusInEvent(QFocusEvent *event)
+{
+    const int rows = model() ? model()->rowCount() : 0;
+    const bool frommenu = event->reason() == Qt::PopupFocusReason;
+    if (rows > 0 && event->reason() != Qt::MouseFocusReason && !frommenu)
+        selectionModel()->setCurrentIndex(model()->index(rows - 1, 0),
+                                          QItemSelectionModel::ClearAndSelect);
+    QListView::focusInEvent(event);
+    // A screen reader hears of the list taking the keyboard after this;
+    // the entry it is on is announced once that has been said, so that
+    // the entry is read after the list.
+    QMetaObject::invokeMethod(this, &TapeList::announcecurrent, Qt::QueuedConnection);
+}
+
+void TapeList::announcecurrent()
+{
+    if (!hasFocus() || !currentIndex().isValid() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent focused(this, QAccessible::Focus);
+    focused.setChild(currentIndex().row());
+    QAccessible::updateAccessibility(&focused);
+}
+
+// The entries' commands, with their keys, at the pointer or, from the
+// keyboard, at the entry the keyboard is on with the first command chosen,
+// which a screen reader reads.
+void TapeList::contextMenuEvent(QContextMenuEvent *event)
+{
+    // One menu for the list's life: a screen reader still asks about the
+    // menu once it has closed.
+    if (!menu_)
+        menu_ = new QMenu(this);
+    menu_->clear();
+    menu_->addActions(actions());
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        for (QAction *action : actions())
+            if (action->isEnabled() && !action->isSeparator()) {
+                QMetaObject::invokeMethod(
+                    menu_, [menu = menu_, action] { menu->setActiveAction(action); },
+                    Qt::QueuedConnection);
+                break;
+            }
+    menu_->exec(event->globalPos());
+}
+
 TapePanel::TapePanel(TapeModel *model, QWidget *parent)
     : QWidget(parent), list_(new TapeList(this)), notice_(new QLabel(this)),
       copy_(new QPushButton(tr("Copy tape"), this)), clear_(new QPushButton(this)),
-      undo_(new QAction(tr("Undo clear tape"), this))
+      undo_(new QAction(tr("Undo clear"), this))
 {
     setObjectName(QStringLiteral("tapepanel"));
     setAccessibleName(tr("Tape"));
@@ -200,10 +266,13 @@ TapePanel::TapePanel(TapeModel *model, QWidget *parent)
     auto *copyselected = new QAction(tr("Copy"), list_);
     copyselected->setShortcut(QKeySequence::Copy);
     copyselected->setShortcutContext(Qt::WidgetShortcut);
-    auto *copywhole = new QAction(tr("Copy whole tape"), list_);
+    auto *copywhole = new QAction(tr("Copy all"), list_);
+    copywhole->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    copywhole->setShortcutContext(Qt::WidgetShortcut);
     auto *clear = new QAction(tr("Clear tape"), list_);
+    clear->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backspace));
+    clear->setShortcutContext(Qt::WidgetShortcut);
     list_->addActions({copyselected, copywhole, clear, undo_});
-    list_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(copy_);
@@ -216,6 +285,7 @@ TapePanel::TapePanel(TapeModel *model, QWidget *parent)
 
     connect(list_, &TapeList::recallrequested, this, &TapePanel::recallrequested);
     connect(list_, &TapeList::copyrequested, this, [this] { emit copyrequested(false); });
+    connect(list_, &TapeList::leaverequested, this, &TapePanel::leaverequested);
     connect(copyselected, &QAction::triggered, this, [this] { emit copyrequested(false); });
     connect(copywhole, &QAction::triggered, this, [this] { emit copyrequested(true); });
     connect(copy_, &QPushButton::clicked, this, [this] { emit copyrequested(true); });

@@ -3,7 +3,7 @@
 #include "bevel.h"
 #include "widgets/captionfont.h"
 #include "widgets/contrast.h"
-#include "panelaccessible.h"
+#include "widgets/panelvoice.h"
 
 #include <QAccessible>
 #include <QPaintEvent>
@@ -42,7 +42,7 @@ QRect panelinnerrect(const QSize &size, bool clientedge, BevelPanel::Bevel outer
 
 BevelPanel::BevelPanel(QWidget *parent) : QWidget(parent)
 {
-    installpanelaccessible();
+    PanelVoice::install();
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -91,12 +91,17 @@ void BevelPanel::setcaption(const QString &caption)
     captionline_.reset();
     // The bevels stay as they are: only the area inside them is drawn again.
     update(innerrect());
-    announcecaption(this, before);
+    PanelVoice::captionchanged(this, before);
 }
 
 void BevelPanel::speakcaption()
 {
-    ::speakcaption(this);
+    PanelVoice::say(this, spokencaption(caption_));
+}
+
+void BevelPanel::say(const QString &text)
+{
+    PanelVoice::say(this, text);
 }
 
 QRect BevelPanel::clientrect() const

@@ -6,6 +6,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class TapeModel;
 
@@ -20,10 +21,19 @@ public:
 signals:
     void recallrequested(int row);
     void copyrequested();
+    // Escape: the keyboard goes back to the calculator.
+    void leaverequested();
 
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void announcecurrent();
+
+    QMenu *menu_ = nullptr;
 };
 
 // The tape as a panel beside the key pad: the entries, newest at the
@@ -51,6 +61,7 @@ signals:
     void copyrequested(bool whole);
     void clearrequested();
     void undoclearrequested();
+    void leaverequested();
 
 private:
     TapeList *list_;

@@ -101,6 +101,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -112,6 +113,8 @@ private:
     void buildkeypad();
     void buildmenu();
     void input(ukalvex::Key key);
+    void press(ukalvex::Key key);
+    void refused(ukalvex::Key key);
     void pasted(const QString *text);
 
     ukalvex::Calculator calculator_;
@@ -124,4 +127,7 @@ private:
     HelpWindow *help_ = nullptr;
     QSize normalsize_;
     bool placed_ = false;
+    // Counts the captions the calculator has set, to tell a key that
+    // changed nothing on the display.
+    unsigned captionsshown_ = 0;
 };

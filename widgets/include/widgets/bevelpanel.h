@@ -32,6 +32,9 @@ public:
     // Has a screen reader that follows the panel speak its caption now,
     // also when it is the one it spoke last.
     void speakcaption();
+    // Has a screen reader that follows the panel's window say `text` as
+    // news about what the panel shows.
+    void say(const QString &text);
 
     // The panel's area inside its client edge; children are placed from
     // its top-left corner.
