@@ -14,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -24,12 +25,22 @@ using Throw = std::function<void()>;
 
 Q_DECLARE_METATYPE(Throw)
 
+namespace {
+
+// The translations for the first of `languages`, none for none.
+QLocale localeof(const QStringList &languages)
+{
+    return QLocale(languages.value(0, QStringLiteral("C")));
+}
+
+} // namespace
+
 class LanguageTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void messagelanguages_data();
-    void messagelanguages();
+    void languagefromenvironment_data();
+    void languagefromenvironment();
     void loadstranslation_data();
     void loadstranslation();
     void qtdialogsfollow();
@@ -41,51 +52,67 @@ private slots:
     void aboutboxfits();
 };
 
-void LanguageTest::messagelanguages_data()
+// Which language the environment chooses, as the program itself reads it:
+// its --help is in German or not.
+void LanguageTest::languagefromenvironment_data()
 {
     QTest::addColumn<QByteArray>("language");
     QTest::addColumn<QByteArray>("lcall");
     QTest::addColumn<QByteArray>("lcmessages");
     QTest::addColumn<QByteArray>("lang");
-    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<bool>("german");
 
     QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << QByteArray()
-                                 << QStringList();
+                                 << false;
     QTest::newRow("LANG") << QByteArray() << QByteArray() << QByteArray()
-                          << QByteArray("de_DE.UTF-8") << QStringList{"de_DE"};
+                          << QByteArray("de_DE.UTF-8") << true;
     QTest::newRow("LC_MESSAGES before LANG")
         << QByteArray() << QByteArray() << QByteArray("en_US.UTF-8") << QByteArray("de_DE.UTF-8")
-        << QStringList{"en_US"};
+        << false;
     QTest::newRow("LC_ALL before both")
         << QByteArray() << QByteArray("de_AT.UTF-8@euro") << QByteArray("en_US.UTF-8")
-        << QByteArray("fr_FR.UTF-8") << QStringList{"de_AT"};
-    QTest::newRow("LANGUAGE before all, a list")
+        << QByteArray("fr_FR.UTF-8") << true;
+    QTest::newRow("LANGUAGE before all, the first one there is")
         << QByteArray("fr:de") << QByteArray("en_US.UTF-8") << QByteArray() << QByteArray()
-        << QStringList{"fr", "de"};
+        << true;
+    QTest::newRow("LANGUAGE, English there before German")
+        << QByteArray("fr:en:de") << QByteArray("de_DE.UTF-8") << QByteArray() << QByteArray()
+        << false;
     QTest::newRow("LANGUAGE with empty places")
         << QByteArray(":de_CH::en") << QByteArray() << QByteArray() << QByteArray("fr_FR")
-        << QStringList{"de_CH", "en"};
+        << true;
     QTest::newRow("LANGUAGE ignored under LC_ALL=C")
         << QByteArray("de") << QByteArray("C") << QByteArray() << QByteArray("de_DE.UTF-8")
-        << QStringList();
+        << false;
     QTest::newRow("LANGUAGE ignored under C.UTF-8")
-        << QByteArray("de") << QByteArray() << QByteArray() << QByteArray("C.UTF-8")
-        << QStringList();
+        << QByteArray("de") << QByteArray() << QByteArray() << QByteArray("C.UTF-8") << false;
     QTest::newRow("LANGUAGE ignored under POSIX")
-        << QByteArray("de") << QByteArray() << QByteArray("POSIX") << QByteArray()
-        << QStringList();
+        << QByteArray("de") << QByteArray() << QByteArray("POSIX") << QByteArray() << false;
     QTest::newRow("LANGUAGE ignored without a locale")
-        << QByteArray("de") << QByteArray() << QByteArray() << QByteArray() << QStringList();
+        << QByteArray("de") << QByteArray() << QByteArray() << QByteArray() << false;
 }
 
-void LanguageTest::messagelanguages()
+void LanguageTest::languagefromenvironment()
 {
     QFETCH(QByteArray, language);
     QFETCH(QByteArray, lcall);
     QFETCH(QByteArray, lcmessages);
     QFETCH(QByteArray, lang);
-    QFETCH(QStringList, languages);
-    QCOMPARE(::messagelanguages(language, lcall, lcmessages, lang), languages);
+    QFETCH(bool, german);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const std::pair<const char *, QByteArray> variables[] = {
+        {"LANGUAGE", language}, {"LC_ALL", lcall}, {"LC_MESSAGES", lcmessages}, {"LANG", lang}};
+    for (const auto &[name, value] : variables) {
+        environment.remove(name);
+        if (!value.isEmpty())
+            environment.insert(name, QString::fromLatin1(value));
+    }
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(KALVEX_PROGRAM), {QStringLiteral("--help")});
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.readAllStandardOutput().startsWith("Aufruf:"), german);
 }
 
 void LanguageTest::loadstranslation_data()
@@ -96,7 +123,6 @@ void LanguageTest::loadstranslation_data()
     QTest::newRow("de_DE") << QStringList{"de_DE"} << "de";
     QTest::newRow("de_AT") << QStringList{"de_AT"} << "de";
     QTest::newRow("en_GB") << QStringList{"en_GB"} << "en";
-    QTest::newRow("the first one there is") << QStringList{"fr_FR", "en_US", "de"} << "en";
     QTest::newRow("none there is") << QStringList{"fr_FR", "pt"} << "";
     QTest::newRow("none asked for") << QStringList() << "";
 }
@@ -105,14 +131,14 @@ void LanguageTest::loadstranslation()
 {
     QFETCH(QStringList, languages);
     QFETCH(QString, loaded);
-    const Translations translations(languages);
+    const Translations translations(localeof(languages));
     QCOMPARE(translations.language(), loaded);
 }
 
 // Qt's own buttons speak the language of the rest.
 void LanguageTest::qtdialogsfollow()
 {
-    Translations translations(QStringList{"de_DE"});
+    Translations translations(QLocale(QStringLiteral("de_DE")));
     translations.install();
     QDialogButtonBox buttons(QDialogButtonBox::Close);
     QCOMPARE(buttons.button(QDialogButtonBox::Close)->text(), QString("Schließen"));
@@ -139,7 +165,7 @@ void LanguageTest::menuandkeys()
     QFETCH(QString, exit);
     QFETCH(QString, about);
     QFETCH(QString, clearhint);
-    Translations translations(languages);
+    Translations translations(localeof(languages));
     translations.install();
 
     TFkalvex window(',');
@@ -208,7 +234,7 @@ void LanguageTest::failuretexts()
     QFETCH(QStringList, languages);
     QFETCH(Throw, failure);
     QFETCH(QString, text);
-    Translations translations(languages);
+    Translations translations(localeof(languages));
     translations.install();
     try {
         failure();
@@ -231,7 +257,7 @@ void LanguageTest::aboutboxfits_data()
 void LanguageTest::aboutboxfits()
 {
     QFETCH(QStringList, languages);
-    Translations translations(languages);
+    Translations translations(localeof(languages));
     translations.install();
     Tfabout box;
     const QRect inside = box.Panel1->contentsRect();
