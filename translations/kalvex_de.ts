@@ -195,6 +195,10 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
         <source>Help; the arrow keys read it line by line</source>
         <translation>Hilfe; die Pfeiltasten lesen sie Zeile für Zeile</translation>
     </message>
+    <message>
+        <source>Comma or period (, .)</source>
+        <translation>Komma oder Punkt (, .)</translation>
+    </message>
 </context>
 <context>
     <name>KalvexApplication</name>
@@ -297,6 +301,22 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
         <source>round to whole number</source>
         <translation>auf ganze Zahl runden</translation>
     </message>
+    <message>
+        <source>key %1</source>
+        <translation>Taste %1</translation>
+    </message>
+    <message>
+        <source>keys %1</source>
+        <translation>Tasten %1</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>TFkalvex</name>
@@ -323,6 +343,22 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
     <message>
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>%1, as %2 does</source>
+        <translation>%1, wie %2</translation>
+    </message>
+    <message>
+        <source>Memory: %1</source>
+        <translation>Speicher: %1</translation>
+    </message>
+    <message>
+        <source>Memory cleared</source>
+        <translation>Speicher gelöscht</translation>
+    </message>
+    <message>
+        <source>The memory is empty</source>
+        <translation>Der Speicher ist leer</translation>
     </message>
 </context>
 <context>
@@ -390,10 +426,6 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
         <translation>Streifen kopieren</translation>
     </message>
     <message>
-        <source>Undo clear tape</source>
-        <translation>Löschen des Streifens rückgängig</translation>
-    </message>
-    <message>
         <source>Tape</source>
         <translation>Rechenstreifen</translation>
     </message>
@@ -410,10 +442,6 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
         <translation>Kopieren</translation>
     </message>
     <message>
-        <source>Copy whole tape</source>
-        <translation>Ganzen Streifen kopieren</translation>
-    </message>
-    <message>
         <source>Clear tape</source>
         <translation>Streifen löschen</translation>
     </message>
@@ -428,6 +456,10 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
     <message>
         <source>Clear the tape; Undo clear brings it back until the next entry</source>
         <translation>Den Streifen löschen; „Löschen rückgängig“ holt ihn bis zum nächsten Eintrag zurück</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Alles kopieren</translation>
     </message>
 </context>
 <context>

@@ -195,6 +195,10 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
         <source>Help; the arrow keys read it line by line</source>
         <translation>Help; the arrow keys read it line by line</translation>
     </message>
+    <message>
+        <source>Comma or period (, .)</source>
+        <translation>Comma or period (, .)</translation>
+    </message>
 </context>
 <context>
     <name>KalvexApplication</name>
@@ -297,6 +301,22 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
         <source>round to whole number</source>
         <translation>round to whole number</translation>
     </message>
+    <message>
+        <source>key %1</source>
+        <translation>key %1</translation>
+    </message>
+    <message>
+        <source>keys %1</source>
+        <translation>keys %1</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>TFkalvex</name>
@@ -323,6 +343,22 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
     <message>
         <source>&amp;About</source>
         <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>%1, as %2 does</source>
+        <translation>%1, as %2 does</translation>
+    </message>
+    <message>
+        <source>Memory: %1</source>
+        <translation>Memory: %1</translation>
+    </message>
+    <message>
+        <source>Memory cleared</source>
+        <translation>Memory cleared</translation>
+    </message>
+    <message>
+        <source>The memory is empty</source>
+        <translation>The memory is empty</translation>
     </message>
 </context>
 <context>
@@ -390,10 +426,6 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
         <translation>Copy tape</translation>
     </message>
     <message>
-        <source>Undo clear tape</source>
-        <translation>Undo clear tape</translation>
-    </message>
-    <message>
         <source>Tape</source>
         <translation>Tape</translation>
     </message>
@@ -410,10 +442,6 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
         <translation>Copy</translation>
     </message>
     <message>
-        <source>Copy whole tape</source>
-        <translation>Copy whole tape</translation>
-    </message>
-    <message>
         <source>Clear tape</source>
         <translation>Clear tape</translation>
     </message>
@@ -428,6 +456,10 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
     <message>
         <source>Clear the tape; Undo clear brings it back until the next entry</source>
         <translation>Clear the tape; Undo clear brings it back until the next entry</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Copy all</translation>
     </message>
 </context>
 <context>

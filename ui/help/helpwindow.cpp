@@ -8,6 +8,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <QList>
+
 #include <initializer_list>
 #include <utility>
 
@@ -58,11 +60,11 @@ QString innotation(QString example, char decimalsep)
     return example;
 }
 
-using Rows = std::initializer_list<std::pair<QString, QString>>;
+using Rows = QList<std::pair<QString, QString>>;
 
 // Each key on a line of its own and what it does on the next, indented: a
 // screen reader reads them line by line, which it could not do in a table.
-QString list(const QString &heading, Rows rows)
+QString list(const QString &heading, const Rows &rows)
 {
     QString html = QStringLiteral("<h3>%1</h3><dl>").arg(heading.toHtmlEscaped());
     for (const auto &[what, does] : rows)
@@ -81,24 +83,28 @@ QString section(const QString &heading, std::initializer_list<QString> paragraph
 
 } // namespace
 
-HelpWindow::HelpWindow(char decimalsep, QWidget *parent) : QDialog(parent)
+HelpWindow::HelpWindow(char decimalsep, const QList<std::pair<QString, QString>> &buttonkeys,
+                       QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("help"));
     setWindowTitle(tr("Kalvex Help"));
     resize(460, 520);
 
     const QString separator{QLatin1Char(decimalsep)};
-    const QString keys = list(
-        tr("Keys"),
-        {
+    Rows keyrows{
             {QStringLiteral("0 \u2026 9"), tr("Type a digit")},
-            {QStringLiteral(", ."),
+            // Named in words: a screen reader speaks no lone punctuation.
+            {tr("Comma or period (, .)"),
              tr("Type the decimal separator, «%1»; either of the two keys types it").arg(separator)},
             {QStringLiteral("+ - * /"), tr("Choose the operation; a pending one is worked out first")},
             {keyname(Qt::Key_Enter) + QStringLiteral(", ="),
              tr("Work out the result; pressed again, repeat the last operation")},
             {QStringLiteral("%"), tr("Percent of the first operand")},
             {QStringLiteral("@"), tr("Square root")},
+    };
+    keyrows += buttonkeys;
+    keyrows += Rows{
             {keyname(Qt::Key_Backspace), tr("Remove the last character typed")},
             {keyname(Qt::Key_Delete), tr("Clear the entry, as CE does")},
             {keyname(Qt::Key_Escape), tr("Clear everything but the memory, as CL does")},
@@ -109,7 +115,8 @@ HelpWindow::HelpWindow(char decimalsep, QWidget *parent) : QDialog(parent)
             {keyname(Qt::CTRL | Qt::Key_T), tr("Show or hide the tape of past calculations")},
             {menukeys("&About", Qt::Key_A), tr("Show the about box")},
             {menukeys("E&xit", Qt::Key_X), tr("End Kalvex")},
-        });
+    };
+    const QString keys = list(tr("Keys"), keyrows);
     const QString mouse = list(
         tr("Mouse"),
         {

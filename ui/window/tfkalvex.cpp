@@ -27,7 +27,9 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -110,6 +112,31 @@ QString keysdescription(const KeyDef &def)
                   .arg(names.join(QCoreApplication::translate("Keypad", " or ")));
     const QString hint = keypadtext(def.hint);
     return hint.isEmpty() ? keys : QCoreApplication::translate("Keypad", "%1; %2").arg(hint, keys);
+}
+
+// The keys of the buttons that no character types, for the help: what
+// each does, and the button's caption, where it has one.
+QList<std::pair<QString, QString>> buttonkeys()
+{
+    // In the order of the calculator's keys, not of the pad's rows.
+    std::vector<const KeyDef *> defs;
+    for (const KeyDef &def : keypad)
+        if (def.shortcut.key() != Qt::Key_unknown)
+            defs.push_back(&def);
+    std::sort(defs.begin(), defs.end(),
+              [](const KeyDef *a, const KeyDef *b) { return a->key < b->key; });
+    QList<std::pair<QString, QString>> rows;
+    for (const KeyDef *entry : defs) {
+        const KeyDef &def = *entry;
+        QString does = keypadtext(def.spokenname);
+        if (!does.isEmpty())
+            does[0] = does[0].toUpper();
+        if (*def.caption)
+            does = QCoreApplication::translate("TFkalvex", "%1, as %2 does")
+                       .arg(does, QString::fromLatin1(def.caption));
+        rows.append({QKeySequence(def.shortcut).toString(QKeySequence::NativeText), does});
+    }
+    return rows;
 }
 
 // Alt+X and Alt+A choose Exit and About in every language, beside the
@@ -468,7 +495,7 @@ void TFkalvex::About1Click()
 void TFkalvex::Help1Click()
 {
     if (!help_)
-        help_ = new HelpWindow(calculator_.decimalsep(), this);
+        help_ = new HelpWindow(calculator_.decimalsep(), buttonkeys(), this);
     help_->show();
     help_->raise();
     help_->activateWindow();

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
+#include <QString>
+
+#include <utility>
 
 class QKeyEvent;
 
@@ -14,7 +18,10 @@ class HelpWindow : public QDialog {
     Q_OBJECT
 
 public:
-    HelpWindow(char decimalsep, QWidget *parent = nullptr);
+    // `buttonkeys`: the keys of the key-pad buttons that have no character
+    // to type, each with what its button does.
+    HelpWindow(char decimalsep, const QList<std::pair<QString, QString>> &buttonkeys,
+               QWidget *parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
