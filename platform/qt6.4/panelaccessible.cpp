@@ -202,6 +202,7 @@ void PanelVoice::install()
 
 QWidget *PanelVoice::makestatusarea(QWidget *parent)
 {
+    install();
     return new StatusArea(parent);
 }
 
