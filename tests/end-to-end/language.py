@@ -25,8 +25,8 @@ from screenreader import (descendants, exitwithaltx, fail, find, has, poll, pump
 
 # Qt's own words, from its translation rather than the program's.
 QT = {
-    "de": {"close": "Schließen", "copy key": "Strg+C"},
-    "en": {"close": "Close", "copy key": "Ctrl+C"},
+    "de": {"close": "Schließen", "copy key": "Strg+C", "ctrl": "Strg"},
+    "en": {"close": "Close", "copy key": "Ctrl+C", "ctrl": "Ctrl"},
 }
 
 
@@ -148,13 +148,22 @@ def run(kalvex, tr):
     if menu != expected:
         fail(f"the menu bar reads {menu}, expected {expected}")
     print(f"The menu bar: {', '.join(menu)}")
+    # A key is described by its hint and the keys that press it.
+    def described(hint, keys):
+        key = tr("Keypad", "key %1").replace("%1", keys)
+        return tr("Keypad", "%1; %2").replace("%1", hint).replace("%2", key) if hint else key
+
     clear = find(frame, pyatspi.ROLE_PUSH_BUTTON, name=tr("Keypad", "clear"))
-    if clear.description != tr("Keypad", "clear"):
+    if clear.description != described(tr("Keypad", "clear"), "Esc"):
         fail(f"the key CL is described as {clear.description!r}")
+    ctrl = qt["ctrl"]
     recall = find(frame, pyatspi.ROLE_PUSH_BUTTON, name=tr("Keypad", "memory recall"),
-                  description=tr("Keypad", "read memory"))
-    sign = find(frame, pyatspi.ROLE_PUSH_BUTTON, name=tr("Keypad", "change sign"))
-    display = find(frame, pyatspi.ROLE_ANIMATION, description=tr("TFkalvex", "display"))
+                  description=described(tr("Keypad", "read memory"), f"{ctrl}+R"))
+    sign = find(frame, pyatspi.ROLE_PUSH_BUTTON, name=tr("Keypad", "change sign"),
+                description=described("", "F9"))
+    display = find(frame, pyatspi.ROLE_LABEL, description=tr("TFkalvex", "display"))
+    if display.parent.getRole() != pyatspi.ROLE_STATUS_BAR:
+        fail(f"the display stands in a {display.parent.getRoleName()}, not a status bar")
     print(f"The key CL: {clear.name!r}, hint {clear.description!r}")
 
     # The about box, opened with Alt+A in every language.
@@ -197,7 +206,7 @@ def run(kalvex, tr):
     xdotool("key", "--clearmodifiers", "Escape", "1", "2")
     poll(lambda: shown(display) == "12", f"typing 12 shows {shown(display)!r}")
     xdotool("key", "--clearmodifiers", "F1")
-    helpwindow = waitfor(app, pyatspi.ROLE_DIALOG, tr("HelpWindow", "Kalvex Help"), "F1")
+    helpwindow = waitfor(app, pyatspi.ROLE_FRAME, tr("HelpWindow", "Kalvex Help"), "F1")
     text = next((node for node in descendants(helpwindow)
                  if node.name == tr("HelpWindow", "Help; the arrow keys read it line by line")
                  and "Text" in pyatspi.listInterfaces(node)),

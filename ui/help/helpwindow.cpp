@@ -1,5 +1,6 @@
 #include "help/helpwindow.h"
 
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
@@ -81,12 +82,25 @@ QString section(const QString &heading, std::initializer_list<QString> paragraph
     return html;
 }
 
+// The help is a window of its own, read as one: a screen reader names it
+// by its title and then reads the text that has the keyboard. Read as a
+// dialog, it would read that text's name once more with the title.
+QAccessibleInterface *helpfactory(const QString &classname, QObject *object)
+{
+    if (classname == QLatin1String(HelpWindow::staticMetaObject.className()) && object &&
+        object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 HelpWindow::HelpWindow(char decimalsep, const QList<std::pair<QString, QString>> &buttonkeys,
                        QWidget *parent)
     : QDialog(parent)
 {
+    static const bool installed = (QAccessible::installFactory(helpfactory), true);
+    (void)installed;
     setObjectName(QStringLiteral("help"));
     setWindowTitle(tr("Kalvex Help"));
     resize(460, 520);
