@@ -400,7 +400,12 @@ def session(processes, program, environment, places, speech, s, words):
     for what, keys, expected in [("F1", "F1", [words["help"]]), ("down", "Down", ["0 … 9"]),
                                  ("help closed", "Escape", [words["title"], "500."])]:
         xdotool("key", keys)
-        transcript.append((what, speech.wait(expected, f"after {what} in the help")))
+        heard = speech.wait(expected, f"after {what} in the help")
+        # How to read the help is said once, not with the title as well.
+        name = words["help"].removesuffix(" label.")
+        if what == "F1" and sum(name in said for said in heard) != 1:
+            fail(f"after F1 Orca said {heard}, the help's name more than once")
+        transcript.append((what, heard))
     # The tape: a result, the tape opened, the keyboard taken into it on
     # the newest entry, a result typed there, its menu, back to the
     # display, and the memory from there.

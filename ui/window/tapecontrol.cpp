@@ -87,10 +87,12 @@ void TapeControl::copy(bool whole)
 }
 
 // The keyboard goes back to the calculator, so that the next Enter is "=".
+// The keyboard first: a screen reader then reads the display that takes
+// it, with the recalled number, once.
 void TapeControl::recall(int row)
 {
-    calculator_.recalltapeentry(std::size_t(row));
     window_->setFocus();
+    calculator_.recalltapeentry(std::size_t(row));
 }
 
 void TapeControl::clear()

@@ -220,6 +220,12 @@ TFkalvex::TFkalvex(char decimalsep, QWidget *parent)
     // need, and the menu bar over both.
     normalsize_ = sizeHint();
     setFixedSize(normalsize_);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now != display1)
+            return;
+        displayfocused_ = true;
+        QMetaObject::invokeMethod(this, [this] { displayfocused_ = false; }, Qt::QueuedConnection);
+    });
 
     FormCreate();
 }
@@ -352,8 +358,10 @@ void TFkalvex::setdisplaycaption(std::string_view caption)
     ++captionsshown_;
     display1->setcaption(QString::fromLatin1(caption.data(), qsizetype(caption.size())));
     // Every number the calculator shows is spoken, also one equal to the
-    // number before it (3,7 + 0 = =).
-    display1->speakcaption();
+    // number before it (3,7 + 0 = =), but for one shown as the display
+    // takes the keyboard, which a screen reader reads then.
+    if (!displayfocused_)
+        display1->speakcaption();
 }
 
 void TFkalvex::setmemoryrecallenabled(bool enabled)

@@ -130,4 +130,7 @@ private:
     // Counts the captions the calculator has set, to tell a key that
     // changed nothing on the display.
     unsigned captionsshown_ = 0;
+    // The display has just taken the keyboard, in this turn of the event
+    // loop.
+    bool displayfocused_ = false;
 };
