@@ -33,7 +33,8 @@ MODIFIERS = {"left shift", "right shift", "left control", "right control", "left
              "right alt"}
 # Each locale the program is heard under: its decimal separator, and in its
 # language the window's title, the menu line, the help's text, the tape's
-# name and words, the memory's news and the first entry of the tape's menu.
+# name and words, the memory's news, the first entry of the tape's menu and
+# the message of a failure.
 LOCALES = [
     ("de_DE.UTF-8", ",", {"title": "Kalvex  EURO-DM    Freeware frame.",
                           "menu": "Beenden Kopieren Über",
@@ -43,7 +44,8 @@ LOCALES = [
                           "plus": "plus", "times": "mal", "equals": "gleich",
                           "memory": "Speicher: {}.", "cleared": "Speicher gelöscht.",
                           "empty": "Der Speicher ist leer.",
-                          "copy": "Kopieren."}),
+                          "copy": "Kopieren.",
+                          "failure": "'-' ist kein gültiger Fließkommawert."}),
     ("en_US.UTF-8", ".", {"title": "Kalvex  EURO-DM    freeware frame.",
                           "menu": "Exit Copy About",
                           "rounded": "rounded is",
@@ -52,7 +54,8 @@ LOCALES = [
                           "plus": "plus", "times": "times", "equals": "equals",
                           "memory": "Memory: {}.", "cleared": "Memory cleared.",
                           "empty": "The memory is empty.",
-                          "copy": "Copy."}),
+                          "copy": "Copy.",
+                          "failure": "'-' is not a valid floating-point value."}),
 ]
 # Seconds without speech after which a step has said everything: Orca
 # speaks a step's words within a few hundredths of a second of each other.
@@ -346,6 +349,13 @@ def steps(calculator, s, words):
           for place, digit in enumerate("12345678901234")],
         ("refused 5", key("5"), ["5", "12345678901234."]),
         ("Escape", key("Escape"), ["escape", "0."]),
+        # A failure's message box is named by its message.
+        ("1", key("1"), ["1", "1."]),
+        ("F9", key("F9"), ["-1."]),
+        ("backspace", key("BackSpace"), ["backspace", "-"]),
+        ("F9 on -", key("F9"), [f"alert {words['failure']}", "OK push button."]),
+        ("OK", key("Return"), ["return", words["title"], "-"]),
+        ("Escape", key("Escape"), ["escape", "0."]),
         ("paste", key("ctrl+v"), ["500."]),
     ]
 
@@ -369,6 +379,7 @@ def session(processes, program, environment, places, speech, s, words):
         transcript.append((what, heard))
     if clipboard:
         processes.stop(clipboard)
+
 
     # Nothing is said while nothing is pressed.
     time.sleep(2)
