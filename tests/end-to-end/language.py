@@ -85,17 +85,18 @@ def waitfor(app, role, name, what):
     return window
 
 
-def focus(window):
-    """Gives the keyboard to the program's top-level window of that title;
-    returns its X window."""
-    xid = xdotool("search", "--sync", "--onlyvisible", "--name", f"^{window.name}$").split()[0]
+def focus(window, title=None):
+    """Gives the keyboard to the program's top-level window of that title,
+    by default its name; returns its X window."""
+    title = window.name if title is None else title
+    xid = xdotool("search", "--sync", "--onlyvisible", "--name", f"^{title}$").split()[0]
     xdotool("windowfocus", "--sync", xid)
     return xid
 
 
-def close(window, key, what):
+def close(window, key, what, title=None):
     """The key, typed in the window, closes it."""
-    focus(window)
+    focus(window, title)
     xdotool("key", "--clearmodifiers", key)
     poll(lambda: not has(window, pyatspi.STATE_SHOWING), f"{key} did not close {what}")
 
@@ -198,8 +199,11 @@ def run(kalvex, tr):
         return failure is not None
 
     poll(failed, f"no message box says {message!r}")
+    # A screen reader names it by its message; its title is the program's.
+    if failure.name != message:
+        fail(f"the message box is named {failure.name!r}, not by its message {message!r}")
     print(f"The message box {failure.name!r}: {message!r}")
-    close(failure, "Return", "the message box")
+    close(failure, "Return", "the message box", title="kalvex")
 
     # The help, on F1.
     xdotool("windowfocus", "--sync", window)

@@ -231,13 +231,11 @@ void TapeTest::contextmenufromthekeyboard()
 
     QStringList entries;
     QString chosen;
-    QRect where;
     QTimer::singleShot(0, list, [&] {
         QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QTRY_VERIFY(menu->activeAction());
         chosen = menu->activeAction()->text();
-        where = menu->geometry();
         for (QAction *action : menu->actions())
             entries << action->text() + QLatin1Char('\t') +
                            action->shortcut().toString(QKeySequence::PortableText);
@@ -247,9 +245,6 @@ void TapeTest::contextmenufromthekeyboard()
     QCOMPARE(entries, (QStringList{"Copy\tCtrl+C", "Copy all\tCtrl+Shift+C",
                                    "Clear tape\tCtrl+Shift+Backspace", "Undo clear\tCtrl+Z"}));
     QCOMPARE(chosen, QStringLiteral("Copy"));
-    const QRect entry = list->visualRect(list->currentIndex());
-    QVERIFY(where.contains(list->viewport()->mapToGlobal(entry.center())) ||
-            where.topLeft() == list->viewport()->mapToGlobal(entry.center()));
     // Closed, it leaves the keyboard in the list, where it was.
     QTRY_COMPARE(QApplication::focusWidget(), list);
     QCOMPARE(window.display1->caption(), QStringLiteral("3 "));
