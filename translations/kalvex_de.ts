@@ -199,6 +199,10 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
         <source>Comma or period (, .)</source>
         <translation>Komma oder Punkt (, .)</translation>
     </message>
+    <message>
+        <source>With the tape open, take the keyboard to its newest entry; there %1 gives it back, and %2 or the Menu key opens the entries&apos; menu</source>
+        <translation>Bei offenem Rechenstreifen die Tastatur auf seinen neuesten Eintrag bringen; dort gibt %1 sie zurück, und %2 oder die Menütaste öffnet das Menü der Einträge</translation>
+    </message>
 </context>
 <context>
     <name>KalvexApplication</name>

@@ -199,6 +199,10 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
         <source>Comma or period (, .)</source>
         <translation>Comma or period (, .)</translation>
     </message>
+    <message>
+        <source>With the tape open, take the keyboard to its newest entry; there %1 gives it back, and %2 or the Menu key opens the entries&apos; menu</source>
+        <translation>With the tape open, take the keyboard to its newest entry; there %1 gives it back, and %2 or the Menu key opens the entries&apos; menu</translation>
+    </message>
 </context>
 <context>
     <name>KalvexApplication</name>

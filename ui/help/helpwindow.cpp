@@ -107,28 +107,32 @@ HelpWindow::HelpWindow(char decimalsep, const QList<std::pair<QString, QString>>
 
     const QString separator{QLatin1Char(decimalsep)};
     Rows keyrows{
-            {QStringLiteral("0 \u2026 9"), tr("Type a digit")},
-            // Named in words: a screen reader speaks no lone punctuation.
-            {tr("Comma or period (, .)"),
-             tr("Type the decimal separator, «%1»; either of the two keys types it").arg(separator)},
-            {QStringLiteral("+ - * /"), tr("Choose the operation; a pending one is worked out first")},
-            {keyname(Qt::Key_Enter) + QStringLiteral(", ="),
-             tr("Work out the result; pressed again, repeat the last operation")},
-            {QStringLiteral("%"), tr("Percent of the first operand")},
-            {QStringLiteral("@"), tr("Square root")},
+        {QStringLiteral("0 \u2026 9"), tr("Type a digit")},
+        // Named in words: a screen reader speaks no lone punctuation.
+        {tr("Comma or period (, .)"),
+         tr("Type the decimal separator, «%1»; either of the two keys types it").arg(separator)},
+        {QStringLiteral("+ - * /"), tr("Choose the operation; a pending one is worked out first")},
+        {keyname(Qt::Key_Enter) + QStringLiteral(", ="),
+         tr("Work out the result; pressed again, repeat the last operation")},
+        {QStringLiteral("%"), tr("Percent of the first operand")},
+        {QStringLiteral("@"), tr("Square root")},
     };
     keyrows += buttonkeys;
     keyrows += Rows{
-            {keyname(Qt::Key_Backspace), tr("Remove the last character typed")},
-            {keyname(Qt::Key_Delete), tr("Clear the entry, as CE does")},
-            {keyname(Qt::Key_Escape), tr("Clear everything but the memory, as CL does")},
-            {keyname(Qt::CTRL | Qt::Key_C), tr("Copy the display to the clipboard")},
-            {keynames({Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Insert}),
-             tr("Paste one amount from the clipboard (see below)")},
-            {keyname(Qt::Key_F1), tr("Show this help; in the help, F1 or Escape closes it")},
-            {keyname(Qt::CTRL | Qt::Key_T), tr("Show or hide the tape of past calculations")},
-            {menukeys("&About", Qt::Key_A), tr("Show the about box")},
-            {menukeys("E&xit", Qt::Key_X), tr("End Kalvex")},
+        {keyname(Qt::Key_Backspace), tr("Remove the last character typed")},
+        {keyname(Qt::Key_Delete), tr("Clear the entry, as CE does")},
+        {keyname(Qt::Key_Escape), tr("Clear everything but the memory, as CL does")},
+        {keyname(Qt::CTRL | Qt::Key_C), tr("Copy the display to the clipboard")},
+        {keynames({Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Insert}),
+         tr("Paste one amount from the clipboard (see below)")},
+        {keyname(Qt::Key_F1), tr("Show this help; in the help, F1 or Escape closes it")},
+        {keyname(Qt::CTRL | Qt::Key_T), tr("Show or hide the tape of past calculations")},
+        {keyname(Qt::Key_Tab),
+         tr("With the tape open, take the keyboard to its newest entry; there %1 gives it back, "
+            "and %2 or the Menu key opens the entries' menu")
+             .arg(keyname(Qt::Key_Escape), keyname(Qt::SHIFT | Qt::Key_F10))},
+        {menukeys("&About", Qt::Key_A), tr("Show the about box")},
+        {menukeys("E&xit", Qt::Key_X), tr("End Kalvex")},
     };
     const QString keys = list(tr("Keys"), keyrows);
     const QString mouse = list(
