@@ -220,12 +220,7 @@ TFkalvex::TFkalvex(char decimalsep, QWidget *parent)
     // need, and the menu bar over both.
     normalsize_ = sizeHint();
     setFixedSize(normalsize_);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now != display1)
-            return;
-        displayfocused_ = true;
-        QMetaObject::invokeMethod(this, [this] { displayfocused_ = false; }, Qt::QueuedConnection);
-    });
+    display1->installEventFilter(this);
 
     FormCreate();
 }
@@ -439,6 +434,10 @@ void TFkalvex::refused(ukalvex::Key key)
 
 bool TFkalvex::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == display1 && event->type() == QEvent::FocusIn) {
+        displayfocused_ = true;
+        QMetaObject::invokeMethod(this, [this] { displayfocused_ = false; }, Qt::QueuedConnection);
+    }
     if (watched == btnmr && !btnmr->isEnabled() && event->type() == QEvent::MouseButtonRelease) {
         const auto *release = static_cast<QMouseEvent *>(event);
         if (release->button() == Qt::LeftButton && btnmr->rect().contains(release->position().toPoint()))
