@@ -9,15 +9,14 @@
 
 namespace {
 
-// Qt's own clipboard, for window systems other than X11. It waits for the
-// holder while the event loop stands still; on Wayland it reads the
-// holder's pipe and gives up after a second without data.
+// Qt's own clipboard, for the window systems without a reader of their own
+// (the offscreen one, where the clipboard lives in the process).
 class ToolkitRequest : public ClipboardReader::Request {
 public:
     void start(Done done) override
     {
         const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
-        done(&text);
+        done(text.toUtf8().size() <= ClipboardReader::sizelimit ? &text : nullptr);
     }
     void cancel() override {}
 };
@@ -29,10 +28,16 @@ std::unique_ptr<ClipboardReader::Request> ClipboardReader::Request::make()
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         if (std::unique_ptr<Request> x11 = makex11request())
             return x11;
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        if (std::unique_ptr<Request> wayland = makewaylandrequest())
+            return wayland;
     return std::make_unique<ToolkitRequest>();
 }
 
-ClipboardReader::ClipboardReader(QObject *parent) : QObject(parent)
+// The request is made with the reader: on Wayland the compositor tells a
+// data device what the clipboard holds only when the window gets the
+// keyboard, so the device has to be there before that.
+ClipboardReader::ClipboardReader(QObject *parent) : QObject(parent), request_(Request::make())
 {
     deadline_.setSingleShot(true);
     deadline_.setInterval(timelimitms);
@@ -52,10 +57,6 @@ void ClipboardReader::read()
 {
     if (reading_)
         return;
-    // Made on the first paste, so that a start that pastes nothing pays
-    // nothing for it.
-    if (!request_)
-        request_ = Request::make();
     reading_ = true;
     const unsigned generation = ++generation_;
     deadline_.start();
