@@ -14,7 +14,9 @@
 //                     it answers with «22»;
 //     deletedpart     sends «3» «.» «2» «5» in parts, but deletes the
 //                     second part itself before anyone can read it (under a
-//                     server grab), and then goes on;
+//                     server grab), and then waits: a requestor that took
+//                     the missing property for the empty last part would
+//                     paste «3»;
 //     parts           sends «3.25» in parts of one byte;
 //     hugeincr        announces 1 GiB in parts, and sends it in parts of
 //                     256 KiB;
@@ -123,6 +125,7 @@ struct Parts {
     std::size_t huge = 0;           // bytes of blanks still to send, in hugeincr
     bool endless = false;           // lyingincr
     bool stalled = false;           // stalledparts
+    bool owndelete = false;         // the next deletion is our own, in deletedpart
 };
 
 } // namespace
@@ -249,6 +252,10 @@ int main(int argc, char *argv[])
             if (notify.window != transfer.window || notify.atom != transfer.property ||
                 notify.state != XCB_PROPERTY_DELETE)
                 break;
+            if (transfer.owndelete) {
+                transfer.owndelete = false;
+                break;
+            }
             say("part asked");
             if (transfer.stalled) {
                 transfer.window = XCB_NONE;
@@ -268,6 +275,7 @@ int main(int argc, char *argv[])
                 if (part == transfer.deleted) {
                     xcb_delete_property(connection, transfer.window, transfer.property);
                     xcb_ungrab_server(connection);
+                    transfer.owndelete = true;
                 }
             }
             break;
