@@ -3,7 +3,8 @@
 # X server, which passes the keys that xdotool sends it on to the focused
 # Wayland window (weston's headless backend has no input devices). Keys
 # give 12,5 + 7 = «19,5 »; Ctrl+C and Ctrl+V go through the Wayland
-# clipboard (wl-paste and wl-copy); About opens a dialog of the main window,
+# clipboard (wl-paste and wl-copy), a paste reading at most 4 KiB and giving
+# up on a holder that does not write; About opens a dialog of the main window,
 # as the compositor's protocol dump shows, and Exit ends the program.
 # Run under tests/xserver/with-xvfb: wayland.sh PROGRAM
 source "$(dirname "$0")/driver.sh"
@@ -85,6 +86,31 @@ putclipboard "1.234,56 €" || fail "could not put an amount on the Wayland clip
 focusmain
 keys ctrl+v
 expect "1234,56 " "Ctrl+V of «1.234,56 €»"
+
+# pastes EXPECTED WHAT < TEXT: with 5 on the display and TEXT on the
+# clipboard, Ctrl+V + 2 = shows EXPECTED: 7 where the paste is refused.
+# At most 4 KiB is read, and a holder that does not write is given up.
+pastes() {
+    wl-copy <&0 || fail "$2: could not put the text on the Wayland clipboard"
+    focusmain
+    keys Escape 5 ctrl+v plus 2 Return
+    expect "$1 " "$2"
+}
+{ printf '%*s' 4092 ''; printf '3,25'; } | pastes "5,25" "Ctrl+V of 4096 bytes"
+{ printf '%*s' 4093 ''; printf '3,25'; } | pastes "7" "Ctrl+V of 4097 bytes"
+{ printf '%*s' 2000000 ''; printf '3,25'; } | pastes "7" "Ctrl+V of 2 MB"
+# A holder that has stopped: the compositor's request to write reaches it,
+# and it never writes nor closes the pipe.
+wl-copy --foreground "12" &
+stalled=$!
+HELPERS+=("$stalled")
+poll 200 bash -c "$(declare -f clipboard); [ \"\$(clipboard)\" = 12 ]" ||
+    fail "could not put a text on the Wayland clipboard"
+kill -STOP "$stalled"
+focusmain
+keys Escape 5 ctrl+v plus 2 Return
+expect "7 " "Ctrl+V with a holder that does not write"
+kill -CONT "$stalled"
 
 # About: a toplevel whose parent is the main window's, titled in the
 # locale's language.
