@@ -2,7 +2,7 @@
 // for each run:
 //
 //     silent          never answers a request for it;
-//     stalledparts    announces a long text in parts (INCR) and sends none;
+//     stalledparts    announces a short text in parts (INCR) and sends none;
 //     refuses         cannot convert to text, and says so; straight after,
 //                     it writes «55» and says it is there, which a requestor
 //                     that waited past the refusal would take;
@@ -22,7 +22,8 @@
 //                     256 KiB;
 //     lyingincr       announces 4 bytes in parts, and sends parts of
 //                     256 KiB without end;
-//     hugeproperty N  writes N MiB of blanks and «3.25» into one property.
+//     hugeproperty N  writes N MiB of blanks and «3.25» into one property,
+//                     and prints "answered" once the X server has it.
 //
 // Every text but the refused one comes on request for UTF8_STRING, which
 // each offers (bothformats offers STRING as well). Prints "ready" once it
@@ -94,8 +95,8 @@ void write(xcb_window_t window, xcb_atom_t property, xcb_atom_t type, const std:
 // request.
 void writelong(xcb_window_t window, xcb_atom_t property, std::size_t bytes)
 {
-    const std::size_t piece = std::min<std::size_t>(
-        1 << 20, std::size_t(xcb_get_maximum_request_length(connection)) * 4 - 64);
+    const std::size_t piece =
+        (std::size_t(xcb_get_maximum_request_length(connection)) * 4 - 64) & ~std::size_t(3);
     const std::string blanks(piece, ' ');
     write(window, property, utf8string, "");
     for (std::size_t done = 0; done < bytes;) {
@@ -226,13 +227,15 @@ int main(int argc, char *argv[])
             } else if (mode == "hugeproperty") {
                 writelong(request.requestor, property, mebibytes << 20);
                 answer(request, property);
+                xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+                say("answered");
             } else {
                 transfer = Parts{};
                 transfer.window = request.requestor;
                 transfer.property = property;
                 if (mode == "stalledparts") {
                     transfer.stalled = true;
-                    announce(request, property, 1 << 20);
+                    announce(request, property, 4);
                 } else if (mode == "parts" || mode == "deletedpart") {
                     transfer.parts = {"3", ".", "2", "5", ""};
                     transfer.deleted = mode == "deletedpart" ? 1 : transfer.parts.size();
