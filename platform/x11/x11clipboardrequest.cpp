@@ -21,9 +21,6 @@ namespace {
 
 template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
 
-constexpr std::array<std::string_view, 5> atomnames = {"CLIPBOARD", "TARGETS", "UTF8_STRING",
-                                                       "INCR", "KALVEX_PASTE"};
-
 // Asks the holder of CLIPBOARD which formats it offers and then to write its
 // text into a property of a window of our own, and reads that property when
 // the holder says it is there, without waiting for the holder at any point:
@@ -42,14 +39,13 @@ constexpr std::array<std::string_view, 5> atomnames = {"CLIPBOARD", "TARGETS", "
 class X11Request final : public ClipboardReader::Request, public QAbstractNativeEventFilter {
 public:
     explicit X11Request(xcb_connection_t *connection);
-    ~X11Request() override;
+    ~X11Request() override { cancel(); }
 
     void start(Done done) override;
     void cancel() override;
     bool nativeEventFilter(const QByteArray &eventtype, void *message, qintptr *) override;
 
 private:
-    void takeatoms();
     void ask();
     void end(const QString *text);
     // Ends the request, refused, when the holder offers more than fits.
@@ -64,9 +60,7 @@ private:
 
     xcb_connection_t *connection_;
     xcb_window_t root_;
-    std::array<xcb_intern_atom_cookie_t, atomnames.size()> cookies_;
-    xcb_atom_t clipboard_ = XCB_NONE, targets_ = XCB_NONE, utf8string_ = XCB_NONE,
-               incr_ = XCB_NONE, property_ = XCB_NONE;
+    xcb_atom_t clipboard_, targets_, utf8string_, incr_, property_;
     xcb_window_t window_ = XCB_NONE;
     xcb_atom_t target_ = XCB_NONE;
     bool inparts_ = false;
@@ -77,31 +71,15 @@ private:
 X11Request::X11Request(xcb_connection_t *connection)
     : connection_(connection), root_(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root)
 {
-    for (std::size_t i = 0; i < atomnames.size(); ++i)
-        cookies_[i] = xcb_intern_atom(connection_, 0, uint16_t(atomnames[i].size()),
-                                      atomnames[i].data());
-    xcb_flush(connection_);
-    QCoreApplication::instance()->installNativeEventFilter(this);
-}
-
-X11Request::~X11Request()
-{
-    cancel();
-    if (clipboard_ == XCB_NONE)
-        for (const xcb_intern_atom_cookie_t cookie : cookies_)
-            xcb_discard_reply(connection_, cookie.sequence);
-}
-
-// The atoms' names were sent when the request was made, with the window; the
-// answers are taken on the first paste, so that a start pays no round trip.
-void X11Request::takeatoms()
-{
-    if (clipboard_ != XCB_NONE)
-        return;
-    std::array<xcb_atom_t, atomnames.size()> atoms{};
-    for (std::size_t i = 0; i < atomnames.size(); ++i) {
+    constexpr std::array<std::string_view, 5> names = {"CLIPBOARD", "TARGETS", "UTF8_STRING",
+                                                       "INCR", "KALVEX_PASTE"};
+    std::array<xcb_intern_atom_cookie_t, names.size()> cookies;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        cookies[i] = xcb_intern_atom(connection_, 0, uint16_t(names[i].size()), names[i].data());
+    std::array<xcb_atom_t, names.size()> atoms{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
         const Owned<xcb_intern_atom_reply_t> reply(
-            xcb_intern_atom_reply(connection_, cookies_[i], nullptr), &std::free);
+            xcb_intern_atom_reply(connection_, cookies[i], nullptr), &std::free);
         atoms[i] = reply ? reply->atom : XCB_NONE;
     }
     clipboard_ = atoms[0];
@@ -109,11 +87,11 @@ void X11Request::takeatoms()
     utf8string_ = atoms[2];
     incr_ = atoms[3];
     property_ = atoms[4];
+    QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 void X11Request::start(Done done)
 {
-    takeatoms();
     done_ = std::move(done);
     window_ = xcb_generate_id(connection_);
     const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;

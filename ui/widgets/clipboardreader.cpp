@@ -4,9 +4,7 @@
 
 #include <optional>
 
-// The request is made with the reader: on Wayland it follows what the
-// compositor tells of the clipboard from then on.
-ClipboardReader::ClipboardReader(QObject *parent) : QObject(parent), request_(Request::make())
+ClipboardReader::ClipboardReader(QObject *parent) : QObject(parent)
 {
     deadline_.setSingleShot(true);
     deadline_.setInterval(timelimitms);
@@ -26,6 +24,10 @@ void ClipboardReader::read()
 {
     if (reading_)
         return;
+    // Made on the first paste, so that a start that pastes nothing pays
+    // nothing for it.
+    if (!request_)
+        request_ = Request::make();
     reading_ = true;
     const unsigned generation = ++generation_;
     deadline_.start();
