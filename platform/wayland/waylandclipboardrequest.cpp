@@ -19,8 +19,9 @@
 
 #include <wayland-client.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
+#include <iterator>
 #include <memory>
 #include <string_view>
 

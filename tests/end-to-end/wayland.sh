@@ -32,6 +32,10 @@ putclipboard "1.234,56 €" || fail "could not put an amount on the Wayland clip
 focusmain
 keys ctrl+v
 expect "1234,56 " "Ctrl+V of «1.234,56 €»"
+# Now the program holds the clipboard, and its own copy is pasted back.
+focusmain
+keys Escape ctrl+v plus 1 Return
+expect "1235,56 " "Ctrl+V of the program's own copy, + 1 ="
 
 # pastes EXPECTED WHAT < TEXT: with 5 on the display and TEXT on the
 # clipboard, Ctrl+V + 2 = shows EXPECTED: 7 where the paste is refused.
