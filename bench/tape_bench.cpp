@@ -7,8 +7,8 @@
 #include "calculator/tape.h"
 #include "tape/tapefile.h"
 #include "tape/tapeline.h"
-#include "ukalvex/tapemodel.h"
-#include "ukalvex/tapepanel.h"
+#include "window/tapemodel.h"
+#include "window/tapepanel.h"
 
 #include <benchmark/benchmark.h>
 

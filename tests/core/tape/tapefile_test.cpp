@@ -310,6 +310,33 @@ TEST_P(NotAFile, IsLeftAlone)
 INSTANTIATE_TEST_SUITE_P(Tape, NotAFile, testing::ValuesIn(strangers),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The lines as the file keeps them: the time, the calculation, the
+// relation, the result, the unit and the note, amounts with a point; a
+// blank line before a group.
+TEST_F(TapeFolder, WritesALineAnEntry)
+{
+    TapeFile file(path_.string());
+    EXPECT_TRUE(file.load().entries.empty());
+    EXPECT_TRUE(file.append(entry(1)));
+    ukalvex::TapeEntry conversion =
+        *ukalvex::TapeEntry::make({"100", "DM"}, "=", "51,13", "EUR");
+    conversion.startsgroup = true;
+    EXPECT_TRUE(file.append(conversion));
+    EXPECT_EQ(readall(path_), "2027-01-15T08:00:01Z\t1 + 1\t=\t2\t\t\n"
+                              "\n-\t100 DM\t=\t51.13\tEUR\t\n");
+}
+
+// What a window appended before it read the file goes after what the file
+// held.
+TEST_F(TapeFolder, EntriesMadeBeforeTheFileIsReadFollowWhatItHeld)
+{
+    writeall(path_, line1);
+    TapeFile file(path_.string());
+    EXPECT_TRUE(file.append(entry(3)));
+    EXPECT_EQ(summary(file.load().entries), "1");
+    EXPECT_EQ(restarted(), "1 3");
+}
+
 TEST_F(TapeFolder, MakesTheTapeTheUsersAlone)
 {
     writeall(path_, line1);
