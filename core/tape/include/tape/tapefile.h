@@ -4,7 +4,6 @@
 
 #include <deque>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -58,7 +57,7 @@ public:
 
     struct Contents {
         // The last Tape::capacity entries, oldest first.
-        std::vector<ukalvex::TapeEntry> entries;
+        std::deque<ukalvex::TapeEntry> entries;
         // Lines that are not entries were passed over.
         bool refused = false;
         // Set when no line of the file was an entry: the name it was put
@@ -102,9 +101,9 @@ public:
 private:
     struct Opened;
     std::optional<Opened> open(int flags);
-    std::optional<std::vector<ukalvex::TapeEntry>> readentries();
+    std::optional<std::deque<ukalvex::TapeEntry>> readentries();
     bool write(int fd);
-    bool rewrite(std::span<const ukalvex::TapeEntry> entries);
+    template <typename Entries> bool rewrite(const Entries &entries);
     bool makefolder();
     std::string setaside();
     bool fail();
