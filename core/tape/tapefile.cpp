@@ -356,7 +356,8 @@ template <typename Entries> bool TapeFile::rewrite(const Entries &entries)
         std::size_t done = 0;
         for (const ukalvex::TapeEntry &entry : entries) {
             text += entrytext(entry);
-            if (text.size() >= piece || ++done == count) {
+            ++done;
+            if (text.size() >= piece || done == count) {
                 written = writeall(fd.get(), text);
                 if (!written)
                     break;
