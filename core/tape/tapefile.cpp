@@ -396,6 +396,7 @@ void TapeFile::sync()
 // regular file; tightens a tape that others could read.
 std::optional<TapeFile::Opened> TapeFile::open(int flags)
 {
+    notafile_ = false;
     const int fd = ::open(path_.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
                           0600);
     if (fd < 0) {
@@ -415,7 +416,6 @@ std::optional<TapeFile::Opened> TapeFile::open(int flags)
     if ((status.st_mode & 07777) != 0600)
         ::fchmod(fd, 0600);
     file.size = status.st_size;
-    notafile_ = false;
     return file;
 }
 
