@@ -231,10 +231,9 @@ bool TapeFile::write(int fd)
         if (!writeall(fd, text)) {
             const int error = errno;
             // Nothing of the entry stays behind for the next line to
-            // complete.
-            if (::ftruncate(fd, size) != 0) {
-                // The cut line is cut off before the next write then.
-            }
+            // complete; should this fail as well, the next write cuts the
+            // part away first.
+            [[maybe_unused]] const bool cut = ::ftruncate(fd, size) == 0;
             errno = error;
             return fail();
         }
