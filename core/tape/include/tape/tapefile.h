@@ -118,8 +118,7 @@ private:
     // What the last clear removed, until it is undone.
     std::optional<std::vector<ukalvex::TapeEntry>> cleared_;
     bool loaded_ = false;
-    // The file is no tape and could not be set aside, or is no file: it is
-    // left alone.
+    // The file is no tape and could not be set aside: it is left alone.
     bool leftalone_ = false;
     std::string lasterror_;
     bool busy_ = false;
