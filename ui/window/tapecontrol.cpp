@@ -128,9 +128,9 @@ void TapeControl::copy(bool whole)
     QGuiApplication::clipboard()->setText(QString::fromStdString(text), QClipboard::Clipboard);
 }
 
-// The keyboard goes back to the calculator, so that the next Enter is "=".
-// The keyboard first: a screen reader then reads the display that takes
-// it, with the recalled number, once.
+// The keyboard goes back to the calculator, so that the next Enter is "=";
+// first, so that a screen reader reads the display that takes it, with the
+// recalled number, once.
 void TapeControl::recall(int row)
 {
     window_->setFocus();
