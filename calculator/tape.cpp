@@ -3,6 +3,7 @@
 #include "calculator/registertext.h"
 
 #include <algorithm>
+#include <ctime>
 #include <iterator>
 #include <utility>
 
@@ -117,6 +118,8 @@ const TapeEntry &Tape::add(TapeEntry entry)
 {
     cleared_.reset();
     entry.startsgroup = std::exchange(groupdue_, false);
+    if (entry.made == 0)
+        entry.made = std::time(nullptr);
     entries_.push_back(std::move(entry));
     trim();
     return entries_.back();
@@ -132,17 +135,49 @@ void Tape::addolder(std::vector<TapeEntry> older)
 
 void Tape::clear()
 {
+    std::vector<std::size_t> all(entries().size());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i] = i;
+    remove(all);
+}
+
+void Tape::remove(std::span<const std::size_t> places)
+{
     compact();
-    cleared_ = std::move(entries_);
-    entries_.clear();
+    std::vector<std::pair<std::size_t, TapeEntry>> taken;
+    std::vector<bool> gone(entries_.size());
+    for (const std::size_t place : places)
+        if (place < entries_.size())
+            gone[place] = true;
+    std::vector<TapeEntry> kept;
+    kept.reserve(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (gone[i])
+            taken.emplace_back(i, std::move(entries_[i]));
+        else
+            kept.push_back(std::move(entries_[i]));
+    }
+    entries_ = std::move(kept);
+    cleared_ = std::move(taken);
 }
 
 void Tape::undoclear()
 {
     if (!cleared_)
         return;
-    entries_ = std::move(*cleared_);
+    compact();
+    // In order of their places, each goes back before the entry that
+    // followed it.
+    for (auto &[place, entry] : *cleared_)
+        entries_.insert(entries_.begin() + std::ptrdiff_t(std::min(place, entries_.size())),
+                        std::move(entry));
     cleared_.reset();
+}
+
+void Tape::setnote(std::size_t place, std::string note)
+{
+    if (place < entries().size())
+        entries_[dropped_ + place].note = std::move(note);
 }
 
 std::string Tape::text() const

@@ -7,6 +7,7 @@
 #include "numtext/numtext.h"
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -75,6 +76,9 @@ public:
     // Empties the tape; until the next entry, undocleartape brings it back.
     void cleartape() { tape_.clear(); }
     void undocleartape() { tape_.undoclear(); }
+    // Takes single entries off the tape; undocleartape brings them back.
+    void removetapeentries(std::span<const std::size_t> places) { tape_.remove(places); }
+    void settapenote(std::size_t place, std::string note) { tape_.setnote(place, std::move(note)); }
     // Shows the result of the tape's entry at that place as a recalled
     // number is shown, in today's decimal separator. False, and nothing
     // changed, for a failed calculation or a place beyond the tape.

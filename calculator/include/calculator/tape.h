@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ukalvex {
@@ -42,6 +44,11 @@ struct TapeEntry {
     // The first entry after a clear all, with a line between it and the
     // entries before.
     bool startsgroup = false;
+    // When it was made, in seconds since 1970; 0 for the entries of tapes
+    // that did not keep it.
+    std::int64_t made = 0;
+    // What the user noted on it: «Sparbuch 1998, Seite 3».
+    std::string note;
 
     bool failed() const { return result == tapesign::error; }
     // The terms, the relation, the result and the currency if any.
@@ -72,7 +79,8 @@ public:
     }
 
     // Keeps a new entry, dropping the oldest beyond capacity. Returns it as
-    // kept, with startsgroup set if a clear all came before it.
+    // kept, with startsgroup set if a clear all came before it, and the
+    // time now if it has none.
     const TapeEntry &add(TapeEntry entry);
     // The next entry starts a new group.
     void startgroup() { groupdue_ = true; }
@@ -82,8 +90,13 @@ public:
 
     // Empties the tape; until the next entry, undoclear brings it back.
     void clear();
+    // Takes the entries at these places of entries() off the tape; until
+    // the next entry, undoclear puts them back where they were.
+    void remove(std::span<const std::size_t> places);
     bool canundoclear() const { return cleared_.has_value(); }
     void undoclear();
+
+    void setnote(std::size_t place, std::string note);
 
     // The whole tape as plain text.
     std::string text() const;
@@ -97,7 +110,8 @@ private:
     // a new entry without moving all the others.
     std::vector<TapeEntry> entries_;
     std::size_t dropped_ = 0;
-    std::optional<std::vector<TapeEntry>> cleared_;
+    // What the last clear or removal took, each entry with its place.
+    std::optional<std::vector<std::pair<std::size_t, TapeEntry>>> cleared_;
     bool groupdue_ = false;
 };
 

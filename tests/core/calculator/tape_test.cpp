@@ -80,6 +80,7 @@ TEST_P(TapeKeys, LeaveTheTape)
         std::optional<ukalvex::TapeEntry> read = ukalvex::readtapeline(entry.line());
         ASSERT_TRUE(read) << entry.line();
         read->startsgroup = entry.startsgroup;
+        read->made = entry.made;
         EXPECT_EQ(*read, entry);
     }
 }
@@ -126,11 +127,11 @@ TEST(Tape, KeepsTheLastTenThousand)
     for (int i = 0; i < int(ukalvex::Tape::capacity) + 5; ++i)
         tape.add(sum(i, 1));
     ASSERT_EQ(tape.entries().size(), ukalvex::Tape::capacity);
-    EXPECT_EQ(tape.entries().front(), sum(5, 1));
+    EXPECT_EQ(tape.entries().front().line(), sum(5, 1).line());
 
     tape.addolder({sum(-1, 1)});
     EXPECT_EQ(tape.entries().size(), ukalvex::Tape::capacity);
-    EXPECT_EQ(tape.entries().front(), sum(5, 1));
+    EXPECT_EQ(tape.entries().front().line(), sum(5, 1).line());
 }
 
 TEST(Tape, OlderEntriesGoFirst)
