@@ -4,20 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: kalvex [--help | --version]
-A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
-
-  --help     print this help and exit
-  --version  print the version and exit
-</source>
-        <translation>Aufruf: kalvex [--help | --version]
-Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
-
-  --help     diese Hilfe zeigen und beenden
-  --version  die Version zeigen und beenden
-</translation>
-    </message>
-    <message>
         <source>kalvex: cannot write to standard output
 </source>
         <translation>kalvex: kann nicht auf die Standardausgabe schreiben
@@ -28,6 +14,32 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
 </source>
         <translation>kalvex: unbekannte Option &apos;%1&apos;
 </translation>
+    </message>
+    <message>
+        <source>Usage: kalvex [--help | --version | --export-tape FILE]
+A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
+
+  --help              print this help and exit
+  --version           print the version and exit
+  --export-tape FILE  write the tape to FILE (CSV, or plain text if FILE
+                      ends in .txt) and exit
+</source>
+        <translation>Aufruf: kalvex [--help | --version | --export-tape DATEI]
+Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
+
+  --help               diese Hilfe zeigen und beenden
+  --version            die Version zeigen und beenden
+  --export-tape DATEI  den Rechenstreifen in DATEI schreiben (CSV, oder
+                       Text, wenn DATEI auf .txt endet) und beenden
+</translation>
+    </message>
+    <message>
+        <source>kalvex: there is no tape to export at %1</source>
+        <translation>kalvex: unter %1 gibt es keinen Rechenstreifen zum Exportieren</translation>
+    </message>
+    <message>
+        <source>kalvex: cannot write %1: %2</source>
+        <translation>kalvex: %1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -428,6 +440,29 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
     <message>
         <source>Clear the tape; Undo clear brings it back until the next entry</source>
         <translation>Den Streifen löschen; „Löschen rückgängig“ holt ihn bis zum nächsten Eintrag zurück</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWords</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <translation>Rechnung</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
     </message>
 </context>
 <context>

@@ -4,20 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: kalvex [--help | --version]
-A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
-
-  --help     print this help and exit
-  --version  print the version and exit
-</source>
-        <translation>Usage: kalvex [--help | --version]
-A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
-
-  --help     print this help and exit
-  --version  print the version and exit
-</translation>
-    </message>
-    <message>
         <source>kalvex: cannot write to standard output
 </source>
         <translation>kalvex: cannot write to standard output
@@ -28,6 +14,32 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
 </source>
         <translation>kalvex: unknown option &apos;%1&apos;
 </translation>
+    </message>
+    <message>
+        <source>Usage: kalvex [--help | --version | --export-tape FILE]
+A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
+
+  --help              print this help and exit
+  --version           print the version and exit
+  --export-tape FILE  write the tape to FILE (CSV, or plain text if FILE
+                      ends in .txt) and exit
+</source>
+        <translation>Usage: kalvex [--help | --version | --export-tape FILE]
+A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
+
+  --help              print this help and exit
+  --version           print the version and exit
+  --export-tape FILE  write the tape to FILE (CSV, or plain text if FILE
+                      ends in .txt) and exit
+</translation>
+    </message>
+    <message>
+        <source>kalvex: there is no tape to export at %1</source>
+        <translation>kalvex: there is no tape to export at %1</translation>
+    </message>
+    <message>
+        <source>kalvex: cannot write %1: %2</source>
+        <translation>kalvex: cannot write %1: %2</translation>
     </message>
 </context>
 <context>
@@ -428,6 +440,29 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
     <message>
         <source>Clear the tape; Undo clear brings it back until the next entry</source>
         <translation>Clear the tape; Undo clear brings it back until the next entry</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWords</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <translation>Calculation</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
     </message>
 </context>
 <context>
