@@ -100,8 +100,10 @@ void Calculator::press(Key key)
 
 void Calculator::record(Key key, const Registers &before, bool failed)
 {
-    if (const std::optional<TapeEntry> entry = tapeentry(key, before, r_, failed)) {
-        const TapeEntry &kept = tape_.add(*entry);
+    if (std::optional<TapeEntry> entry = tapeentry(key, before, r_, failed)) {
+        if (view_)
+            entry->made = view_->now();
+        const TapeEntry &kept = tape_.add(std::move(*entry));
         if (view_)
             view_->addtapeentry(kept);
     }

@@ -351,6 +351,42 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
         <source>The tape could not be saved: %1. Its entries stay here until Kalvex ends, and are saved with the next entry if they can be.</source>
         <translation>Der Rechenstreifen ließ sich nicht speichern: %1. Seine Einträge bleiben hier, bis Kalvex endet, und werden mit dem nächsten Eintrag gespeichert, wenn es geht.</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Note on %1:</source>
+        <translation>Notiz zu %1:</translation>
+    </message>
+    <message>
+        <source>CSV for spreadsheets (*.csv)</source>
+        <translation>CSV für Tabellenkalkulationen (*.csv)</translation>
+    </message>
+    <message>
+        <source>Plain text (*.txt)</source>
+        <translation>Reiner Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>PDF, the printed strip (*.pdf)</source>
+        <translation>PDF, der gedruckte Streifen (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save tape as</source>
+        <translation>Rechenstreifen speichern unter</translation>
+    </message>
+    <message>
+        <source>Kalvex tape</source>
+        <translation>Kalvex-Rechenstreifen</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved as %1: %2</source>
+        <translation>Der Rechenstreifen ließ sich nicht als %1 speichern: %2</translation>
+    </message>
+    <message>
+        <source>Print tape</source>
+        <translation>Rechenstreifen drucken</translation>
+    </message>
 </context>
 <context>
     <name>TapeModel</name>
@@ -440,6 +476,61 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
     <message>
         <source>Clear the tape; Undo clear brings it back until the next entry</source>
         <translation>Den Streifen löschen; „Löschen rückgängig“ holt ihn bis zum nächsten Eintrag zurück</translation>
+    </message>
+    <message>
+        <source>Find an amount or a note</source>
+        <translation>Einen Betrag oder eine Notiz suchen</translation>
+    </message>
+    <message>
+        <source>Find in the tape</source>
+        <translation>Im Rechenstreifen suchen</translation>
+    </message>
+    <message>
+        <source>Type an amount or a word of a note; Enter goes to the entry found, F3 there finds the one before, Escape closes</source>
+        <translation>Einen Betrag oder ein Wort einer Notiz eingeben; die Eingabetaste geht zum gefundenen Eintrag, F3 findet dort den davor, Esc schließt</translation>
+    </message>
+    <message>
+        <source>Note…</source>
+        <translation>Notiz…</translation>
+    </message>
+    <message>
+        <source>Delete entry</source>
+        <translation>Eintrag löschen</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Suchen…</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Weitersuchen</translation>
+    </message>
+    <message>
+        <source>Save tape as…</source>
+        <translation>Rechenstreifen speichern unter…</translation>
+    </message>
+    <message>
+        <source>Print tape…</source>
+        <translation>Rechenstreifen drucken…</translation>
+    </message>
+    <message>
+        <source>Keep the tape when Kalvex ends</source>
+        <translation>Rechenstreifen aufbewahren, wenn Kalvex endet</translation>
+    </message>
+</context>
+<context>
+    <name>TapeStrip</name>
+    <message>
+        <source>Kalvex tape</source>
+        <translation>Kalvex-Rechenstreifen</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Gedruckt %1</translation>
+    </message>
+    <message>
+        <source>The tape is empty.</source>
+        <translation>Der Rechenstreifen ist leer.</translation>
     </message>
 </context>
 <context>

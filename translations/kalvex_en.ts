@@ -351,6 +351,42 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
         <source>The tape could not be saved: %1. Its entries stay here until Kalvex ends, and are saved with the next entry if they can be.</source>
         <translation>The tape could not be saved: %1. Its entries stay here until Kalvex ends, and are saved with the next entry if they can be.</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Note on %1:</source>
+        <translation>Note on %1:</translation>
+    </message>
+    <message>
+        <source>CSV for spreadsheets (*.csv)</source>
+        <translation>CSV for spreadsheets (*.csv)</translation>
+    </message>
+    <message>
+        <source>Plain text (*.txt)</source>
+        <translation>Plain text (*.txt)</translation>
+    </message>
+    <message>
+        <source>PDF, the printed strip (*.pdf)</source>
+        <translation>PDF, the printed strip (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save tape as</source>
+        <translation>Save tape as</translation>
+    </message>
+    <message>
+        <source>Kalvex tape</source>
+        <translation>Kalvex tape</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved as %1: %2</source>
+        <translation>The tape could not be saved as %1: %2</translation>
+    </message>
+    <message>
+        <source>Print tape</source>
+        <translation>Print tape</translation>
+    </message>
 </context>
 <context>
     <name>TapeModel</name>
@@ -440,6 +476,61 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
     <message>
         <source>Clear the tape; Undo clear brings it back until the next entry</source>
         <translation>Clear the tape; Undo clear brings it back until the next entry</translation>
+    </message>
+    <message>
+        <source>Find an amount or a note</source>
+        <translation>Find an amount or a note</translation>
+    </message>
+    <message>
+        <source>Find in the tape</source>
+        <translation>Find in the tape</translation>
+    </message>
+    <message>
+        <source>Type an amount or a word of a note; Enter goes to the entry found, F3 there finds the one before, Escape closes</source>
+        <translation>Type an amount or a word of a note; Enter goes to the entry found, F3 there finds the one before, Escape closes</translation>
+    </message>
+    <message>
+        <source>Note…</source>
+        <translation>Note…</translation>
+    </message>
+    <message>
+        <source>Delete entry</source>
+        <translation>Delete entry</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Find…</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Find next</translation>
+    </message>
+    <message>
+        <source>Save tape as…</source>
+        <translation>Save tape as…</translation>
+    </message>
+    <message>
+        <source>Print tape…</source>
+        <translation>Print tape…</translation>
+    </message>
+    <message>
+        <source>Keep the tape when Kalvex ends</source>
+        <translation>Keep the tape when Kalvex ends</translation>
+    </message>
+</context>
+<context>
+    <name>TapeStrip</name>
+    <message>
+        <source>Kalvex tape</source>
+        <translation>Kalvex tape</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Printed %1</translation>
+    </message>
+    <message>
+        <source>The tape is empty.</source>
+        <translation>The tape is empty.</translation>
     </message>
 </context>
 <context>

@@ -4,9 +4,42 @@
 #include "ukalvex/tapemodel.h"
 #include "ukalvex/tapepanel.h"
 
+#include "ukalvex/tapestrip.h"
+#include "ukalvex/tapewords.h"
+
 #include <QClipboard>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QWidget>
+
+#include <utility>
+
+namespace {
+
+// A note is one line of the user's words; long enough for «Sparbuch 1998,
+// Seite 3, Zinsen», short enough to stand beside an entry.
+constexpr int notelength = 200;
+
+// Kept as desktop programs keep their settings: $XDG_CONFIG_HOME/kalvex/kalvex.conf.
+QSettings settings()
+{
+    return QSettings(QStringLiteral("kalvex"), QStringLiteral("kalvex"));
+}
+
+const QString keepkey = QStringLiteral("tape/keep");
+
+} // namespace
 
 TapeControl::TapeControl(ukalvex::Calculator &calculator, QWidget *window, TapeFile file)
     : QObject(window), calculator_(calculator), window_(window), file_(std::move(file))
@@ -20,6 +53,13 @@ TapeControl::~TapeControl()
 
 void TapeControl::load()
 {
+    if (!keeps()) {
+        // Dropped: what an earlier run left goes, and nothing is read.
+        QFile::remove(QString::fromStdString(file_.path()));
+        loaded_ = true;
+        return;
+    }
+    fileread_ = true;
     TapeFile::Contents contents = file_.load();
     calculator_.addoldertape(std::move(contents.entries));
     if (contents.unreadable) {
@@ -44,7 +84,8 @@ void TapeControl::entryadded(const ukalvex::TapeEntry &entry)
         model_->entryadded();
     if (panel_)
         panel_->setundoable(false);
-    saved(file_.append(entry));
+    if (keeps())
+        saved(file_.append(entry));
 }
 
 TapePanel *TapeControl::panel(QWidget *parent)
@@ -56,7 +97,13 @@ TapePanel *TapeControl::panel(QWidget *parent)
         connect(panel_, &TapePanel::recallrequested, this, &TapeControl::recall);
         connect(panel_, &TapePanel::clearrequested, this, &TapeControl::clear);
         connect(panel_, &TapePanel::undoclearrequested, this, &TapeControl::undoclear);
+        connect(panel_, &TapePanel::noterequested, this, &TapeControl::editnote);
+        connect(panel_, &TapePanel::deleterequested, this, &TapeControl::remove);
+        connect(panel_, &TapePanel::saverequested, this, &TapeControl::saveas);
+        connect(panel_, &TapePanel::printrequested, this, &TapeControl::print);
+        connect(panel_, &TapePanel::keepchanged, this, &TapeControl::setkeep);
         panel_->setundoable(calculator_.tape().canundoclear());
+        panel_->setkeep(keeps());
         shownotice();
     }
     return panel_;
@@ -106,11 +153,136 @@ void TapeControl::undoclear()
     panel_->setundoable(false);
 }
 
+void TapeControl::editnote(int row)
+{
+    const auto &entries = calculator_.tape().entries();
+    if (row < 0 || std::size_t(row) >= entries.size())
+        return;
+    const ukalvex::TapeEntry &entry = entries[std::size_t(row)];
+    QInputDialog dialog(window_);
+    dialog.setWindowTitle(tr("Note"));
+    dialog.setLabelText(tr("Note on %1:").arg(model_->index(row).data().toString()));
+    dialog.setTextValue(QString::fromStdString(entry.note));
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (dialog.exec() == QDialog::Accepted)
+        setnote(row, dialog.textValue());
+}
+
+void TapeControl::setnote(int row, const QString &note)
+{
+    // One line: tabs and line breaks pasted in become blanks.
+    QString line = note.left(notelength);
+    for (QChar &c : line)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    calculator_.settapenote(std::size_t(row), line.simplified().toStdString());
+    if (loaded_ && keeps())
+        saved(file_.rewrite(calculator_.tape().entries()));
+    if (model_)
+        model_->notechanged(row);
+}
+
+void TapeControl::remove(const QList<int> &rows)
+{
+    std::vector<std::size_t> places(rows.begin(), rows.end());
+    calculator_.removetapeentries(places);
+    rewrite();
+    panel_->setundoable(true);
+}
+
+void TapeControl::saveas()
+{
+    const QString csv = tr("CSV for spreadsheets (*.csv)");
+    const QString text = tr("Plain text (*.txt)");
+    const QString pdf = tr("PDF, the printed strip (*.pdf)");
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(documents).exists())
+        documents = QDir::homePath();
+    QString chosen = csv;
+    QString file = QFileDialog::getSaveFileName(
+        window_, tr("Save tape as"),
+        documents + QStringLiteral("/kalvex-tape-") + QDate::currentDate().toString(Qt::ISODate) +
+            QStringLiteral(".csv"),
+        csv + QStringLiteral(";;") + text + QStringLiteral(";;") + pdf, &chosen);
+    if (file.isEmpty())
+        return;
+    // A name without the filter's ending gets it.
+    const QString ending = chosen == pdf    ? QStringLiteral(".pdf")
+                           : chosen == text ? QStringLiteral(".txt")
+                                            : QStringLiteral(".csv");
+    if (QFileInfo(file).suffix().isEmpty())
+        file += ending;
+    save(file);
+}
+
+bool TapeControl::save(const QString &file)
+{
+    const auto entries = calculator_.tape().entries();
+    const char decimalsep = calculator_.decimalsep();
+    QSaveFile out(file);
+    bool written = out.open(QIODevice::WriteOnly);
+    if (written && file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        QPdfWriter pdf(&out);
+        pdf.setTitle(tr("Kalvex tape"));
+        pdf.setCreator(QStringLiteral("Kalvex"));
+        TapeStrip::print(&pdf, entries, decimalsep);
+    } else if (written) {
+        const ukalvex::TapeWriting writing = TapeWords::writing(decimalsep);
+        const std::string text =
+            file.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)
+                ? ukalvex::tapeplaintext(entries, writing)
+                : ukalvex::tapecsv(entries, writing);
+        written = out.write(text.data(), qint64(text.size())) == qint64(text.size());
+    }
+    if (written && out.commit())
+        return true;
+    QMessageBox::warning(window_, tr("Save tape as"),
+                         tr("The tape could not be saved as %1: %2")
+                             .arg(QDir::toNativeSeparators(file), out.errorString()));
+    return false;
+}
+
+void TapeControl::print()
+{
+    QPrinter printer;
+    printer.setDocName(tr("Kalvex tape"));
+    QPrintPreviewDialog preview(&printer, window_);
+    preview.setWindowTitle(tr("Print tape"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *to) {
+        TapeStrip::print(to, calculator_.tape().entries(), calculator_.decimalsep());
+    });
+    preview.exec();
+}
+
+bool TapeControl::keeps()
+{
+    return settings().value(keepkey, true).toBool();
+}
+
+void TapeControl::setkeep(bool keep)
+{
+    settings().setValue(keepkey, keep);
+    if (keep) {
+        // What an earlier window may have left goes before this tape.
+        if (!std::exchange(fileread_, true))
+            (void)file_.load();
+        saved(file_.rewrite(calculator_.tape().entries()));
+    } else {
+        // Entries still waiting for a full disk go with the file.
+        file_ = TapeFile(file_.path());
+        fileread_ = false;
+        QFile::remove(QString::fromStdString(file_.path()));
+        saved(true);
+    }
+    if (panel_)
+        panel_->setkeep(keep);
+}
+
 // Before the file has been read, a rewrite would replace the tape of
 // earlier runs unseen.
 void TapeControl::rewrite()
 {
-    if (loaded_)
+    if (loaded_ && keeps())
         saved(file_.rewrite(calculator_.tape().entries()));
     model_->reload();
 }

@@ -7,6 +7,8 @@
 #include "numtext/numtext.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <ctime>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,6 +40,8 @@ public:
     virtual void setmemoryrecallenabled(bool enabled) = 0;
     // A completed calculation went on the tape, as the tape keeps it.
     virtual void addtapeentry(const TapeEntry &) {}
+    // The time a new entry is dated with, in seconds since 1970.
+    virtual std::int64_t now() const { return std::time(nullptr); }
 
 protected:
     ~CalculatorView() = default;

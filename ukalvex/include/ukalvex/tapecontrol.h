@@ -2,6 +2,7 @@
 
 #include "ukalvex/tapefile.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -42,6 +43,23 @@ public:
     void recall(int row);
     void clear();
     void undoclear();
+    // Asks for the entry's note, F2.
+    void editnote(int row);
+    void setnote(int row, const QString &note);
+    // Takes the entries off the tape; Undo brings them back.
+    void remove(const QList<int> &rows);
+    // Asks for a file and writes the tape there: CSV, text or PDF by the
+    // filter chosen.
+    void saveas();
+    // Writes the tape to `file` as its name ends: .txt, .pdf, else CSV.
+    // False and a message box when it could not.
+    bool save(const QString &file);
+    // The desktop's print dialog, with a preview of the strip.
+    void print();
+    // "Keep the tape when Kalvex ends": off, the file goes at once and new
+    // entries stay in memory; on again, the tape shown is written.
+    void setkeep(bool keep);
+    static bool keeps();
 
 private:
     void rewrite();
@@ -54,6 +72,9 @@ private:
     TapeModel *model_ = nullptr;
     TapePanel *panel_ = nullptr;
     bool loaded_ = false;
+    // The file has been read in this run: off at start, the setting leaves
+    // it unread.
+    bool fileread_ = false;
     QString unreadable_;
     QString unsaved_;
 };
