@@ -1,8 +1,8 @@
 #include "exporttape.h"
 
 #include "numtext/numtext.h"
-#include "ukalvex/tapefile.h"
-#include "ukalvex/tapewords.h"
+#include "tape/tapefile.h"
+#include "window/tapewords.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,13 +1,13 @@
 #include "commandline.h"
-#include "displayfailure.h"
 #include "exporttape.h"
+#include "wayland/displayfailure.h"
 #include "app/afterfirstpaint.h"
 #include "app/kalvexapplication.h"
 #include "app/language.h"
-#include "Uabout/tfabout.h"
+#include "about/tfabout.h"
 #include "numtext/numtext.h"
-#include "ukalvex/tapefile.h"
-#include "ukalvex/tfkalvex.h"
+#include "tape/tapefile.h"
+#include "window/tfkalvex.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,0 +1,415 @@
+#include "window/tapepanel.h"
+
+#include "window/tapemodel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// Draws an entry as a paper tape prints it: the results right-aligned in one
+// column, their currency after them, the calculation right-aligned before
+// the "=", cut at the left if it is too long; a line above the first entry
+// of a group, the date and time above it where a group or a day starts, and
+// the user's note below the entry. The form font's figures all have one width, so the digits of
+// the results stand in columns.
+class TapeDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        item.text.clear();
+        const QWidget *widget = option.widget;
+        QStyle *style = widget ? widget->style() : nullptr;
+        if (style)
+            style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+
+        painter->save();
+        const bool selected = option.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group =
+            option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+        const QColor ink = option.palette.color(group, QPalette::Text);
+        QRect row = option.rect.adjusted(margin, 0, -margin, 0);
+        const QFontMetrics &metrics = option.fontMetrics;
+        if (index.data(TapeModel::StartsGroupRole).toBool()) {
+            painter->setPen(ink);
+            painter->drawLine(option.rect.topLeft(), option.rect.topRight());
+        }
+        if (const QString heading = index.data(TapeModel::HeadingRole).toString();
+            !heading.isEmpty()) {
+            painter->setPen(selected ? option.palette.color(group, QPalette::HighlightedText)
+                                     : ink);
+            painter->setFont(headingfont(option.font));
+            const QRect line(row.left(), row.top() + margin, row.width(), metrics.height());
+            painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                              QFontMetrics(painter->font())
+                                  .elidedText(heading, Qt::ElideRight, line.width()));
+            row.setTop(line.bottom() + 1);
+        }
+        const QString note = index.data(TapeModel::NoteRole).toString();
+        const int entryheight = metrics.height() + 2 * margin;
+        QRect notearea;
+        if (!note.isEmpty()) {
+            notearea = QRect(row.left(), row.top() + entryheight - margin, row.width(),
+                             metrics.height());
+            row.setHeight(entryheight);
+        }
+        painter->setPen(option.palette.color(
+            group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setFont(option.font);
+        const int gap = metrics.horizontalAdvance(QLatin1Char(' '));
+        const auto text = [&](int right, int width, const QString &value, Qt::Alignment align) {
+            painter->drawText(QRect(right - width, row.top(), width, row.height()),
+                              align | Qt::AlignVCenter, value);
+            return right - width - gap;
+        };
+
+        const int currencywidth = std::max(metrics.horizontalAdvance(QStringLiteral("EUR")),
+                                           metrics.horizontalAdvance(QStringLiteral("DM")));
+        int right = text(row.right() + 1, currencywidth,
+                         index.data(TapeModel::CurrencyRole).toString(), Qt::AlignLeft);
+        const QString result = index.data(TapeModel::ResultRole).toString();
+        right = text(right,
+                     std::max(metrics.horizontalAdvance(QString(resultdigits, QLatin1Char('0'))),
+                              metrics.horizontalAdvance(result)),
+                     result, Qt::AlignRight);
+        const QString relation = index.data(TapeModel::RelationRole).toString();
+        right = text(right, metrics.horizontalAdvance(relation), relation, Qt::AlignRight);
+        const int left = row.left();
+        if (right > left)
+            text(right, right - left,
+                 metrics.elidedText(index.data(TapeModel::CalculationRole).toString(),
+                                    Qt::ElideLeft, right - left),
+                 Qt::AlignRight);
+        if (!notearea.isNull()) {
+            // The note is the user's, not the calculator's: set off in italics
+            // below the calculation it belongs to.
+            QFont italic = option.font;
+            italic.setItalic(true);
+            painter->setFont(italic);
+            painter->drawText(notearea, Qt::AlignRight | Qt::AlignVCenter,
+                              QFontMetrics(italic).elidedText(note, Qt::ElideRight,
+                                                              notearea.width()));
+        }
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        int height = option.fontMetrics.height() + 2 * margin;
+        if (!index.data(TapeModel::HeadingRole).toString().isEmpty())
+            height += option.fontMetrics.height() + margin;
+        if (!index.data(TapeModel::NoteRole).toString().isEmpty())
+            height += option.fontMetrics.height();
+        return {option.rect.width(), height};
+    }
+
+    static QFont headingfont(const QFont &font)
+    {
+        QFont bold = font;
+        bold.setBold(true);
+        return bold;
+    }
+
+private:
+    static constexpr int margin = 3;
+    // Room for a result of fifteen digits, so that the results line up.
+    static constexpr int resultdigits = 15;
+};
+
+bool iscopy(QKeyEvent *event)
+{
+    return event->matches(QKeySequence::Copy);
+}
+
+bool isrecall(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+bool selects(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    case Qt::Key_Space:
+        return event->modifiers() & Qt::ControlModifier;
+    default:
+        return event->matches(QKeySequence::SelectAll);
+    }
+}
+
+// Shown by the window's hint display, read by screen readers as the
+// button's description, as the key pad's hints are.
+void sethint(QPushButton *button, const QString &hint)
+{
+    button->setProperty("hint", hint);
+    button->setAccessibleDescription(hint);
+}
+
+} // namespace
+
+TapeList::TapeList(QWidget *parent) : QListView(parent)
+{
+    setObjectName(QStringLiteral("tapelist"));
+    setItemDelegate(new TapeDelegate(this));
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &index) { emit recallrequested(index.row()); });
+}
+
+// A note makes its row taller.
+void TapeList::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                           const QList<int> &roles)
+{
+    QListView::dataChanged(topLeft, bottomRight, roles);
+    scheduleDelayedItemsLayout();
+}
+
+// Ctrl+C copies the selection while the list has the keyboard, rather than
+// the display.
+bool TapeList::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && iscopy(static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return QListView::event(event);
+}
+
+void TapeList::keyPressEvent(QKeyEvent *event)
+{
+    if (iscopy(event)) {
+        emit copyrequested();
+    } else if (isrecall(event) && currentIndex().isValid()) {
+        emit recallrequested(currentIndex().row());
+    } else if (selects(event)) {
+        QListView::keyPressEvent(event);
+    } else {
+        // Digits, operators, Delete, Escape...: on to the calculator.
+        event->ignore();
+    }
+}
+
+TapePanel::TapePanel(TapeModel *model, QWidget *parent)
+    : QWidget(parent), list_(new TapeList(this)), notice_(new QLabel(this)),
+      copy_(new QPushButton(tr("Copy tape"), this)), clear_(new QPushButton(this)),
+      undo_(new QAction(tr("Undo clear tape"), this)), find_(new QLineEdit(this))
+{
+    setObjectName(QStringLiteral("tapepanel"));
+    setAccessibleName(tr("Tape"));
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+
+    list_->setModel(model);
+    list_->setAccessibleName(tr("Tape"));
+    // The hint display asks the widget under the pointer: the viewport.
+    const QString listhint = tr("Ctrl+T shows or hides the tape. Double-click an entry, or "
+                                "press Enter on it, to take its result.");
+    list_->viewport()->setProperty("hint", listhint);
+    list_->setAccessibleDescription(listhint);
+    notice_->setObjectName(QStringLiteral("tapenotice"));
+    notice_->setWordWrap(true);
+    notice_->setTextFormat(Qt::PlainText);
+    notice_->hide();
+    find_->setObjectName(QStringLiteral("tapefind"));
+    find_->setPlaceholderText(tr("Find an amount or a note"));
+    find_->setAccessibleName(tr("Find in the tape"));
+    find_->setAccessibleDescription(
+        tr("Type an amount or a word of a note; Enter goes to the entry found, F3 there finds "
+           "the one before, Escape closes"));
+    find_->setClearButtonEnabled(true);
+    find_->installEventFilter(this);
+    find_->hide();
+
+    // Like the key pad's buttons they leave the keyboard with the
+    // calculator.
+    copy_->setObjectName(QStringLiteral("copytape"));
+    copy_->setFocusPolicy(Qt::NoFocus);
+    sethint(copy_, tr("Copy the whole tape as text, a tab between the amounts; Ctrl+C in "
+                      "the list copies the selected entries"));
+    clear_->setObjectName(QStringLiteral("cleartape"));
+    clear_->setFocusPolicy(Qt::NoFocus);
+    setundoable(false);
+
+    undo_->setShortcut(QKeySequence::Undo);
+    undo_->setShortcutContext(Qt::WindowShortcut);
+    undo_->setEnabled(false);
+    addAction(undo_);
+
+    makemenu();
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(copy_);
+    buttons->addWidget(clear_);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(notice_);
+    layout->addWidget(find_);
+    layout->addWidget(list_, 1);
+    layout->addLayout(buttons);
+
+    connect(list_, &TapeList::recallrequested, this, &TapePanel::recallrequested);
+    connect(list_, &TapeList::copyrequested, this, [this] { emit copyrequested(false); });
+    connect(copy_, &QPushButton::clicked, this, [this] { emit copyrequested(true); });
+    connect(undo_, &QAction::triggered, this, &TapePanel::undoclearrequested);
+    connect(find_, &QLineEdit::textEdited, this, [this] { find(FindFrom::newest); });
+    connect(find_, &QLineEdit::returnPressed, this, &TapePanel::gotomatch);
+    connect(clear_, &QPushButton::clicked, this, [this] {
+        if (undoable_)
+            emit undoclearrequested();
+        else
+            emit clearrequested();
+    });
+    connect(model, &QAbstractItemModel::rowsInserted, this, &TapePanel::scrolltonewest);
+    connect(model, &QAbstractItemModel::modelReset, this, &TapePanel::scrolltonewest);
+}
+
+// Every command of the tape's context menu, with its key. The keys act
+// while the list has the keyboard, so that the calculator keeps Delete and
+// the others while it has it.
+void TapePanel::makemenu()
+{
+    const auto add = [this](const QString &text, const QKeySequence &key, auto done) {
+        auto *action = new QAction(text, list_);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        list_->addAction(action);
+        connect(action, &QAction::triggered, this, done);
+        return action;
+    };
+    add(tr("Copy"), QKeySequence::Copy, [this] { emit copyrequested(false); });
+    add(tr("Copy whole tape"), {}, [this] { emit copyrequested(true); });
+    add(tr("Note\u2026"), Qt::Key_F2, [this] {
+        if (list_->currentIndex().isValid())
+            emit noterequested(list_->currentIndex().row());
+    });
+    add(tr("Delete entry"), QKeySequence::Delete, [this] {
+        if (!selectedrows().isEmpty())
+            emit deleterequested(selectedrows());
+    });
+    add(tr("Find\u2026"), QKeySequence::Find, [this] { startfind(); });
+    add(tr("Find next"), QKeySequence::FindNext, [this] { find(FindFrom::current); });
+    add(tr("Clear tape"), {}, [this] { emit clearrequested(); });
+    list_->addAction(undo_);
+    auto *separator = new QAction(list_);
+    separator->setSeparator(true);
+    list_->addAction(separator);
+    add(tr("Save tape as\u2026"), QKeySequence::Save, [this] { emit saverequested(); });
+    add(tr("Print tape\u2026"), QKeySequence::Print, [this] { emit printrequested(); });
+    keep_ = add(tr("Keep the tape when Kalvex ends"), {},
+                [this] { emit keepchanged(keep_->isChecked()); });
+    keep_->setCheckable(true);
+    list_->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void TapePanel::setkeep(bool keep)
+{
+    keep_->setChecked(keep);
+}
+
+void TapePanel::startfind()
+{
+    find_->show();
+    find_->setFocus();
+    find_->selectAll();
+}
+
+// From the newest entry back, or from the one before the current match:
+// the first whose calculation, result or note holds the text.
+void TapePanel::find(FindFrom from)
+{
+    const QString wanted = find_->text().trimmed();
+    QAbstractItemModel *model = list_->model();
+    if (wanted.isEmpty() || model->rowCount() == 0)
+        return;
+    const int start = from == FindFrom::current && list_->currentIndex().isValid()
+                          ? list_->currentIndex().row() - 1
+                          : model->rowCount() - 1;
+    for (int row = start; row >= 0; --row) {
+        const QModelIndex index = model->index(row, 0);
+        if (index.data(Qt::DisplayRole).toString().contains(wanted, Qt::CaseInsensitive) ||
+            index.data(TapeModel::NoteRole).toString().contains(wanted, Qt::CaseInsensitive)) {
+            list_->setCurrentIndex(index);
+            list_->scrollTo(index);
+                        return;
+        }
+    }
+    QApplication::beep();
+}
+
+// The keyboard goes to the match, which a screen reader then reads.
+void TapePanel::gotomatch()
+{
+    if (list_->currentIndex().isValid())
+        list_->setFocus();
+}
+
+QList<int> TapePanel::selectedrows() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : list_->selectionModel()->selectedIndexes())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void TapePanel::setundoable(bool undoable)
+{
+    undoable_ = undoable;
+    undo_->setEnabled(undoable);
+    clear_->setText(undoable ? tr("Undo clear") : tr("Clear tape"));
+    sethint(clear_, undoable ? tr("Bring the cleared tape back (Ctrl+Z), until the next "
+                                  "entry")
+                             : tr("Clear the tape; Undo clear brings it back until the next "
+                                  "entry"));
+}
+
+// Escape in the find field closes it, back to the list.
+bool TapePanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == find_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        find_->hide();
+        list_->setFocus();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TapePanel::setnotice(const QString &text)
+{
+    notice_->setText(text);
+    notice_->setVisible(!text.isEmpty());
+}
+
+QString TapePanel::notice() const
+{
+    return notice_->text();
+}
+
+void TapePanel::scrolltonewest()
+{
+    list_->scrollToBottom();
+}
