@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QFontDatabase>
+#include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -75,10 +76,7 @@ public:
     void rule()
     {
         const QRect at = next();
-        painter_.save();
-        painter_.setPen(QPen(Qt::black, 0, Qt::DashLine));
         painter_.drawLine(text_.left(), at.center().y(), text_.right(), at.center().y());
-        painter_.restore();
     }
 
 private:
@@ -121,7 +119,8 @@ void TapeStrip::print(QPagedPaintDevice *device, std::span<const ukalvex::TapeEn
     QPainter painter(device);
     Printer strip(device, painter);
     strip.line(tr("Kalvex tape"), Qt::AlignLeft, true);
-    strip.line(tr("Printed %1").arg(TapeWords::heading(QDateTime::currentSecsSinceEpoch())),
+    strip.line(tr("Printed %1")
+                   .arg(QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat)),
                Qt::AlignLeft);
     if (entries.empty())
         strip.line(tr("The tape is empty."), Qt::AlignLeft, false, true);
