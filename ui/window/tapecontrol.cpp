@@ -166,6 +166,7 @@ void TapeControl::editnote(int row)
     dialog.setInputMode(QInputDialog::TextInput);
     if (dialog.exec() == QDialog::Accepted)
         setnote(row, dialog.textValue());
+    giveback();
 }
 
 void TapeControl::setnote(int row, const QString &note)
@@ -204,6 +205,7 @@ void TapeControl::saveas()
         documents + QStringLiteral("/kalvex-tape-") + QDate::currentDate().toString(Qt::ISODate) +
             QStringLiteral(".csv"),
         csv + QStringLiteral(";;") + text + QStringLiteral(";;") + pdf, &chosen);
+    giveback();
     if (file.isEmpty())
         return;
     // A name without the filter's ending gets it.
@@ -252,6 +254,16 @@ void TapeControl::print()
         TapeStrip::print(to, calculator_.tape().entries(), calculator_.decimalsep());
     });
     preview.exec();
+    giveback();
+}
+
+// After a dialog the keyboard is the list's again, also where no window
+// manager gives the window back its focus.
+void TapeControl::giveback()
+{
+    window_->activateWindow();
+    if (panel_)
+        panel_->list()->setFocus();
 }
 
 bool TapeControl::keeps()

@@ -202,12 +202,15 @@ void TapeList::keyPressEvent(QKeyEvent *event)
 {
     if (iscopy(event)) {
         emit copyrequested();
+    } else if (event->key() == Qt::Key_Delete) {
+        // The keypad's Delete as well, which the shortcut does not match.
+        emit deleterequested();
     } else if (isrecall(event) && currentIndex().isValid()) {
         emit recallrequested(currentIndex().row());
     } else if (selects(event)) {
         QListView::keyPressEvent(event);
     } else {
-        // Digits, operators, Delete, Escape...: on to the calculator.
+        // Digits, operators, Escape...: on to the calculator.
         event->ignore();
     }
 }
@@ -305,10 +308,12 @@ void TapePanel::makemenu()
         if (list_->currentIndex().isValid())
             emit noterequested(list_->currentIndex().row());
     });
-    add(tr("Delete entry"), QKeySequence::Delete, [this] {
+    const auto remove = [this] {
         if (!selectedrows().isEmpty())
             emit deleterequested(selectedrows());
-    });
+    };
+    add(tr("Delete entry"), QKeySequence::Delete, remove);
+    connect(list_, &TapeList::deleterequested, this, remove);
     add(tr("Find\u2026"), QKeySequence::Find, [this] { startfind(); });
     add(tr("Find next"), QKeySequence::FindNext, [this] { find(FindFrom::current); });
     add(tr("Clear tape"), {}, [this] { emit clearrequested(); });

@@ -62,6 +62,7 @@ public:
     static bool keeps();
 
 private:
+    void giveback();
     void rewrite();
     void saved(bool ok);
     void shownotice();

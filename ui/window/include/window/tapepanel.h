@@ -21,6 +21,7 @@ public:
 signals:
     void recallrequested(int row);
     void copyrequested();
+    void deleterequested();
 
 protected:
     bool event(QEvent *event) override;
