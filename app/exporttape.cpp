@@ -1,6 +1,7 @@
 #include "exporttape.h"
 
 #include "numtext/numtext.h"
+#include "calculator/tape.h"
 #include "tape/tapefile.h"
 #include "window/tapewords.h"
 
@@ -26,11 +27,12 @@ int exporttape(const QString &file, const QString &tape)
                  .arg(tape));
         return 3;
     }
-    TapeFile::Contents contents = TapeFile(tape.toStdString()).load();
+    ukalvex::Tape kept;
+    kept.addolder(TapeFile(tape.toStdString()).load().entries);
     const ukalvex::TapeWriting writing = TapeWords::writing(numtext::loaddecimalsep());
     const std::string text = file.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)
-                                 ? ukalvex::tapeplaintext(contents.entries, writing)
-                                 : ukalvex::tapecsv(contents.entries, writing);
+                                 ? ukalvex::tapeplaintext(kept.entries(), writing)
+                                 : ukalvex::tapecsv(kept.entries(), writing);
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly) ||
         out.write(text.data(), qint64(text.size())) != qint64(text.size()) || !out.commit()) {

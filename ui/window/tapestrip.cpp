@@ -16,9 +16,9 @@ namespace {
 constexpr double stripmm = 80;
 constexpr double marginmm = 4;
 
-QString fromutf8(const std::string &text)
+QString fromutf8(std::string_view text)
 {
-    return QString::fromStdString(text);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 // Draws the strip one line after the other, starting a page where the
@@ -113,7 +113,7 @@ private:
 
 } // namespace
 
-void TapeStrip::print(QPagedPaintDevice *device, std::span<const ukalvex::TapeEntry> entries,
+void TapeStrip::print(QPagedPaintDevice *device, const std::deque<ukalvex::TapeEntry> &entries,
                       char decimalsep)
 {
     QPainter painter(device);
@@ -129,14 +129,12 @@ void TapeStrip::print(QPagedPaintDevice *device, std::span<const ukalvex::TapeEn
         if (i == 0 || entry.startsgroup)
             strip.rule();
         if (ukalvex::headed(entries, i))
-            strip.line(TapeWords::heading(entry.made), Qt::AlignLeft, true);
-        QStringList terms;
-        for (const std::string &term : entry.terms)
-            terms << fromutf8(ukalvex::innotation(term, decimalsep));
-        strip.entry(terms.join(QLatin1Char(' ')), fromutf8(entry.relation),
-                    fromutf8(ukalvex::innotation(entry.result, decimalsep)),
-                    fromutf8(entry.currency));
-        if (!entry.note.empty())
-            strip.line(fromutf8(entry.note), Qt::AlignRight, false, true);
+            strip.line(TapeWords::heading(entry.time), Qt::AlignLeft, true);
+        strip.entry(fromutf8(ukalvex::innotation(entry.calculation(), decimalsep)),
+                    fromutf8(entry.relation()),
+                    fromutf8(ukalvex::innotation(entry.result(), decimalsep)),
+                    fromutf8(entry.unit()));
+        if (!entry.note().empty())
+            strip.line(fromutf8(entry.note()), Qt::AlignRight, false, true);
     }
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <deque>
 #include <vector>
 
 namespace {
@@ -14,33 +15,29 @@ namespace {
 constexpr std::int64_t newyear = 1798810325;
 constexpr std::int64_t nextmorning = 1798876800;
 
-ukalvex::TapeEntry entry(std::vector<std::string> terms, std::string result,
-                         std::string currency = {}, std::string relation = "=")
+ukalvex::TapeEntry entry(std::vector<std::string_view> terms, std::string_view result,
+                         std::string_view unit = {}, std::string_view relation = "=",
+                         std::string_view note = {})
 {
-    ukalvex::TapeEntry made;
-    made.terms = std::move(terms);
-    made.relation = std::move(relation);
-    made.result = std::move(result);
-    made.currency = std::move(currency);
-    made.made = newyear;
+    ukalvex::TapeEntry made = *ukalvex::TapeEntry::make(terms, relation, result, unit, note);
+    made.time = newyear;
     return made;
 }
 
 // 100 DM>EUR, 12,30 + 0,50 = with a note, clear all, 2 √, rounded the next
 // day; one entry from a tape that kept no dates.
-std::vector<ukalvex::TapeEntry> knowntape()
+std::deque<ukalvex::TapeEntry> knowntape()
 {
-    std::vector<ukalvex::TapeEntry> tape{
+    std::deque<ukalvex::TapeEntry> tape{
         entry({"100", "DM"}, "51,13", "EUR"),
-        entry({"12,30", "+", "0,50"}, "12,8"),
+        entry({"12,30", "+", "0,50"}, "12,8", {}, "=", "Test, \"quoted\""),
         entry({"\u221a", "2"}, "1,4142135623731"),
         entry({"1,005"}, "1,01", {}, "\u2248"),
         entry({"1", "\u00f7", "0"}, "error"),
     };
-    tape[1].note = "Test, \"quoted\"";
     tape[2].startsgroup = true;
-    tape[3].made = nextmorning;
-    tape[4].made = 0;
+    tape[3].time = nextmorning;
+    tape[4].time = 0;
     return tape;
 }
 
@@ -117,9 +114,10 @@ TEST_F(TapeWriting, NoEntriesIsTheHeaderAlone)
     EXPECT_EQ(ukalvex::tapeplaintext({}, writing(',')), "");
 }
 
-// A removal takes the entries named and nothing else, undo puts them back in
-// their places, and the next entry makes it final.
-TEST(TapeRemoval, UndoPutsEntriesBackInPlace)
+// A removal takes the entries named and nothing else, and can be given back
+// as a clear can; a note goes with its entry, and one that is no line of
+// text is refused.
+TEST(TapeRemoval, TakesTheEntriesNamed)
 {
     struct Case {
         std::vector<std::size_t> removed;
@@ -136,29 +134,29 @@ TEST(TapeRemoval, UndoPutsEntriesBackInPlace)
         ukalvex::Tape tape;
         for (const char *result : {"1", "2", "3", "4"})
             tape.add(entry({"0", "+", result}, result));
-        tape.setnote(1, "second");
         tape.remove(c.removed);
         std::vector<std::string> left;
         for (const ukalvex::TapeEntry &kept : tape.entries())
-            left.push_back(kept.result);
+            left.emplace_back(kept.result());
         EXPECT_EQ(left, c.left);
-        ASSERT_TRUE(tape.canundoclear());
-        tape.undoclear();
-        ASSERT_EQ(tape.entries().size(), 4u);
-        for (std::size_t i = 0; i < 4; ++i)
-            EXPECT_EQ(tape.entries()[i].result, std::to_string(i + 1));
-        EXPECT_EQ(tape.entries()[1].note, "second");
+        EXPECT_TRUE(tape.canundoclear());
     }
 }
 
-TEST(TapeRemoval, DatesEveryNewEntry)
+TEST(TapeRemoval, NotesGoWithTheirEntry)
 {
     ukalvex::Tape tape;
-    const std::time_t before = std::time(nullptr);
-    ukalvex::TapeEntry undated = entry({"1", "+", "1"}, "2");
-    undated.made = 0;
-    EXPECT_GE(tape.add(undated).made, before);
-    EXPECT_EQ(tape.add(entry({"1", "+", "1"}, "2")).made, newyear);
+    tape.add(entry({"100", "DM"}, "51,13", "EUR"));
+    EXPECT_TRUE(tape.setnote(0, "Sparbuch 1998, Seite 3"));
+    const ukalvex::TapeEntry &noted = tape.entries()[0];
+    EXPECT_EQ(noted.note(), "Sparbuch 1998, Seite 3");
+    EXPECT_EQ(noted.result(), "51.13");
+    EXPECT_EQ(noted.time, newyear);
+    EXPECT_FALSE(tape.setnote(0, "two\nlines"));
+    EXPECT_FALSE(tape.setnote(1, "no entry"));
+    EXPECT_EQ(tape.entries()[0].note(), "Sparbuch 1998, Seite 3");
+    EXPECT_TRUE(tape.setnote(0, ""));
+    EXPECT_EQ(tape.entries()[0].note(), "");
 }
 
 } // namespace

@@ -270,7 +270,7 @@ void TapeRecordTest::keepingoffdropsthefile()
     QAction *keep = menuentry(window, QStringLiteral("Keep the tape when Kalvex ends"));
     QVERIFY(!keep->isChecked());
     keep->trigger();
-    QVERIFY(readfile(tape).contains("\xe2\x88\x9a\t2\t=\t1,4142135623731"));
+    QVERIFY(readfile(tape).contains("\t\xe2\x88\x9a 2\t=\t1.4142135623731\t\t\n"));
 }
 
 // The tape saved as CSV is what the CSV writer makes of it; as PDF it is

@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <ctime>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,8 +39,10 @@ public:
     virtual void setmemoryrecallenabled(bool enabled) = 0;
     // A completed calculation went on the tape, as the tape keeps it.
     virtual void addtapeentry(const TapeEntry &) {}
-    // The time a new entry is dated with, in seconds since 1970.
-    virtual std::int64_t now() const { return std::time(nullptr); }
+    // The time a new entry is dated with, in seconds since 1970: the
+    // system's clock.
+    virtual std::int64_t now() const;
+    static std::int64_t systemtime();
 
 protected:
     ~CalculatorView() = default;
@@ -77,12 +78,15 @@ public:
     const Tape &tape() const { return tape_; }
     // Puts entries of an earlier run before those of this one.
     void addoldertape(std::vector<TapeEntry> older) { tape_.addolder(std::move(older)); }
-    // Empties the tape; until the next entry, undocleartape brings it back.
+    // Empties the tape; until the next entry, restoretape can give it back.
     void cleartape() { tape_.clear(); }
-    void undocleartape() { tape_.undoclear(); }
-    // Takes single entries off the tape; undocleartape brings them back.
+    void restoretape(std::vector<TapeEntry> entries) { tape_.restore(std::move(entries)); }
+    // Takes single entries off the tape; restoretape can give them back.
     void removetapeentries(std::span<const std::size_t> places) { tape_.remove(places); }
-    void settapenote(std::size_t place, std::string note) { tape_.setnote(place, std::move(note)); }
+    bool settapenote(std::size_t place, std::string_view note)
+    {
+        return tape_.setnote(place, note);
+    }
     // Shows the result of the tape's entry at that place as a recalled
     // number is shown, in today's decimal separator. False, and nothing
     // changed, for a failed calculation or a place beyond the tape.

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <span>
+#include <deque>
 #include <string>
 
 namespace ukalvex {
@@ -21,30 +21,26 @@ struct TapeWriting {
     std::array<std::string, 5> columns{"Date and time", "Calculation", "Result", "Unit", "Note"};
     // The heading above an entry made at that time, «Freitag, 1. Januar
     // 2027, 14:32».
-    std::function<std::string(std::int64_t made)> heading;
+    std::function<std::string(std::int64_t time)> heading;
 };
-
-// The amount in the notation of `decimalsep`, whatever notation it was
-// made in; other texts as they are.
-std::string innotation(std::string_view field, char decimalsep);
 
 // The local date and time an entry was made, «2027-01-01 14:32:05», which
 // spreadsheets read in every locale; empty when the entry has no date.
-std::string isotime(std::int64_t made);
+std::string isotime(std::int64_t time);
 
 // Whether a heading with the date goes above entries[index]: where a group
 // starts, where the day changes, and above the first entry, if it has a
 // date at all.
-bool headed(std::span<const TapeEntry> entries, std::size_t index);
+bool headed(const std::deque<TapeEntry> &entries, std::size_t index);
 
 // The entries as CSV (RFC 4180: comma-separated, fields quoted where they
 // hold a comma, a quote or a line end, lines ended by CR LF), UTF-8, a
 // header row first; one row for each entry with the same five columns.
-std::string tapecsv(std::span<const TapeEntry> entries, const TapeWriting &writing);
+std::string tapecsv(const std::deque<TapeEntry> &entries, const TapeWriting &writing);
 
 // The entries as plain text to file away: a heading above each group and
 // day, a blank line before it, then the entries, each note on a line of its
 // own below its entry.
-std::string tapeplaintext(std::span<const TapeEntry> entries, const TapeWriting &writing);
+std::string tapeplaintext(const std::deque<TapeEntry> &entries, const TapeWriting &writing);
 
 } // namespace ukalvex

@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-#include <span>
+#include <deque>
 
 class QPagedPaintDevice;
 
@@ -18,6 +18,6 @@ class TapeStrip {
 
 public:
     // Prints on a printer or a PDF writer that has not been painted on yet.
-    static void print(QPagedPaintDevice *device, std::span<const ukalvex::TapeEntry> entries,
+    static void print(QPagedPaintDevice *device, const std::deque<ukalvex::TapeEntry> &entries,
                       char decimalsep);
 };
