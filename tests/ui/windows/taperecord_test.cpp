@@ -35,6 +35,7 @@ private slots:
     void notewithF2();
     void deleteisundone();
     void findsamountsandnotes();
+    void noteanddeletionreachothers();
     void keepingoffdropsthefile();
     void savesasCsvAndPdf();
 
@@ -238,6 +239,47 @@ void TapeRecordTest::findsamountsandnotes()
     QTest::keyClick(find, Qt::Key_Escape);
     QVERIFY(!find->isVisible());
     QVERIFY(list->hasFocus());
+}
+
+// A note and a deletion made in one window are in the file: a second
+// window started after them reads them, its own entries stay when the
+// first deletes, and a restart shows all of it.
+void TapeRecordTest::noteanddeletionreachothers()
+{
+    DatedWindow first(',');
+    first.loadtape();
+    calculate(first);
+    first.tape()->setnote(1, QStringLiteral("Test"));
+    selectrow(first, 0);
+    QTest::keyClick(panel(first)->list(), Qt::Key_Delete);
+
+    auto second = std::make_unique<DatedWindow>(',');
+    second->loadtape();
+    calculate(*second);
+    QCOMPARE(model(*second)->rowCount(), 5);
+    QCOMPARE(data(*second, 0, TapeModel::NoteRole), QStringLiteral("Test"));
+    QCOMPARE(data(*second, 0, Qt::DisplayRole), QStringLiteral("12,30 + 0,50 = 12,8"));
+
+    selectrow(first, 1);
+    QTest::keyClick(panel(first)->list(), Qt::Key_Delete);
+    second.reset();
+
+    DatedWindow restarted(',');
+    restarted.loadtape();
+    calculate(restarted);
+    QStringList shown;
+    for (int row = 0; row < model(restarted)->rowCount(); ++row)
+        shown << data(restarted, row, Qt::DisplayRole) + QLatin1Char('|') +
+                     data(restarted, row, TapeModel::NoteRole);
+    QCOMPARE(shown, (QStringList{
+                        QStringLiteral("12,30 + 0,50 = 12,8|Test"),
+                        QStringLiteral("100 DM = 51,13 EUR|"),
+                        QStringLiteral("12,30 + 0,50 = 12,8|"),
+                        QStringLiteral("\u221a 2 = 1,4142135623731|"),
+                        QStringLiteral("100 DM = 51,13 EUR|"),
+                        QStringLiteral("12,30 + 0,50 = 12,8|"),
+                        QStringLiteral("\u221a 2 = 1,4142135623731|"),
+                    }));
 }
 
 // Off, the file goes at once and no entry reaches it, also in the next
