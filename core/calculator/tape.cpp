@@ -22,6 +22,9 @@ constexpr std::string_view termsigns[]{
 constexpr std::size_t mostterms = 4;
 // Room for a short note; longer is no note of this program's.
 constexpr std::size_t longestnote = 500;
+// An entry's size is kept in 16 bits.
+static_assert(mostterms * (RegisterText::capacity + 1) + 2 * RegisterText::capacity +
+                  longestnote < 1 << 16);
 
 std::vector<std::string_view> split(std::string_view text, char at)
 {
@@ -162,20 +165,40 @@ std::optional<TapeEntry> TapeEntry::make(const std::vector<std::string_view> &te
     if (!isnote(note))
         return std::nullopt;
 
-    TapeEntry entry;
+    std::string fields;
     for (std::size_t i = 0; i < terms.size(); ++i) {
         if (!issign(terms[i]) && !isterm(terms[i]))
             return std::nullopt;
         if (i > 0)
-            entry.fields_ += ' ';
-        entry.fields_ += issign(terms[i]) ? std::string(terms[i]) : withpoint(terms[i]);
+            fields += ' ';
+        fields += issign(terms[i]) ? std::string(terms[i]) : withpoint(terms[i]);
     }
     for (const std::string_view part : {relation, std::string_view(kept), unit, note}) {
-        entry.fields_ += '\t';
-        entry.fields_ += part;
+        fields += '\t';
+        fields += part;
     }
-    entry.fields_.shrink_to_fit();
-    return entry;
+    return TapeEntry(fields);
+}
+
+// The longest entry, four terms and the longest note, is far below 64 KiB.
+TapeEntry::TapeEntry(std::string_view fields)
+    : text_(std::make_unique_for_overwrite<char[]>(fields.size())),
+      size_(std::uint16_t(fields.size()))
+{
+    std::copy(fields.begin(), fields.end(), text_.get());
+}
+
+TapeEntry::TapeEntry(const TapeEntry &other) : TapeEntry(other.fields())
+{
+    time = other.time;
+    startsgroup = other.startsgroup;
+}
+
+TapeEntry &TapeEntry::operator=(const TapeEntry &other)
+{
+    if (this != &other)
+        *this = TapeEntry(other);
+    return *this;
 }
 
 std::optional<TapeEntry> TapeEntry::fromfields(std::string_view fields)
@@ -193,7 +216,7 @@ std::vector<std::string_view> TapeEntry::terms() const
 
 std::string_view TapeEntry::part(int index) const
 {
-    std::string_view rest = fields_;
+    std::string_view rest = fields();
     for (; index > 0; --index)
         rest.remove_prefix(std::min(rest.size(), rest.find('\t') + 1));
     return rest.substr(0, rest.find('\t'));
@@ -237,10 +260,12 @@ const TapeEntry &Tape::add(TapeEntry entry)
     return entries_.back();
 }
 
-void Tape::addolder(std::vector<TapeEntry> older)
+void Tape::addolder(std::deque<TapeEntry> older)
 {
-    entries_.insert(entries_.begin(), std::make_move_iterator(older.begin()),
-                    std::make_move_iterator(older.end()));
+    // This run's entries, usually none yet, go after the older ones.
+    older.insert(older.end(), std::make_move_iterator(entries_.begin()),
+                 std::make_move_iterator(entries_.end()));
+    entries_.swap(older);
     trim();
 }
 

@@ -18,7 +18,7 @@ class Lines {
 public:
     explicit Lines(TapeTail &tail, std::size_t want) : tail_(tail), want_(want) {}
 
-    bool full() const { return newestfirst_.size() >= want_; }
+    bool full() const { return tail_.entries.size() >= want_; }
 
     // The lines come newest first: a blank line starts the group of the
     // entry after it, which has already been read.
@@ -27,13 +27,13 @@ public:
         if (line.ends_with('\r'))
             line.remove_suffix(1);
         if (line.empty()) {
-            if (!newestfirst_.empty())
-                newestfirst_.back().startsgroup = true;
+            if (!tail_.entries.empty())
+                tail_.entries.front().startsgroup = true;
             return;
         }
         tail_.written = true;
         if (std::optional<ukalvex::TapeEntry> entry = readtapeline(line))
-            newestfirst_.push_back(std::move(*entry));
+            tail_.entries.push_front(std::move(*entry));
         else
             tail_.refused = true;
     }
@@ -44,16 +44,9 @@ public:
         tail_.refused = true;
     }
 
-    void finish()
-    {
-        std::reverse(newestfirst_.begin(), newestfirst_.end());
-        tail_.entries = std::move(newestfirst_);
-    }
-
 private:
     TapeTail &tail_;
     std::size_t want_;
-    std::vector<ukalvex::TapeEntry> newestfirst_;
 };
 
 bool readat(int fd, char *buffer, std::size_t size, off_t at)
@@ -140,6 +133,5 @@ std::optional<TapeTail> readtail(int fd, off_t size, std::size_t want)
             lines.toolong();
         tail.from = 0;
     }
-    lines.finish();
     return tail;
 }

@@ -2,15 +2,15 @@
 
 #include "calculator/tape.h"
 
+#include <deque>
 #include <optional>
 #include <sys/types.h>
-#include <vector>
 
 // The end of a tape file, read backwards until it holds `want` entries, so
 // that the time and memory it takes do not grow with the file.
 struct TapeTail {
     // Oldest first.
-    std::vector<ukalvex::TapeEntry> entries;
+    std::deque<ukalvex::TapeEntry> entries;
     // Some line read is no entry.
     bool refused = false;
     // Some line read is not blank.

@@ -255,12 +255,13 @@ bool TapeFile::clear()
             return errno == EWOULDBLOCK ? refusebusy() : fail();
         const std::optional<Opened> file = open(O_WRONLY);
         if (file) {
-            std::optional<std::vector<ukalvex::TapeEntry>> entries = readentries();
+            std::optional<std::deque<ukalvex::TapeEntry>> entries = readentries();
             if (!entries)
                 return fail();
             if (::ftruncate(file->fd.get(), 0) != 0 || ::fsync(file->fd.get()) != 0)
                 return fail();
-            removed = std::move(*entries);
+            removed.assign(std::make_move_iterator(entries->begin()),
+                           std::make_move_iterator(entries->end()));
         } else if (errno != ENOENT && !notafile_) {
             return fail();
         }
@@ -293,7 +294,7 @@ std::optional<std::vector<ukalvex::TapeEntry>> TapeFile::undoclear()
                 fail();
             return std::nullopt;
         }
-        const std::optional<std::vector<ukalvex::TapeEntry>> since = readentries();
+        const std::optional<std::deque<ukalvex::TapeEntry>> since = readentries();
         if (!since) {
             fail();
             return std::nullopt;
@@ -322,7 +323,7 @@ std::optional<std::vector<ukalvex::TapeEntry>> TapeFile::undoclear()
 
 // Under the lock: the entries on the file now; none if there is no file,
 // or something other than a file in its place.
-bool TapeFile::edit(const std::function<bool(std::vector<ukalvex::TapeEntry> &)> &change)
+bool TapeFile::edit(const std::function<bool(std::deque<ukalvex::TapeEntry> &)> &change)
 {
     if (leftalone_)
         return true;
@@ -331,7 +332,7 @@ bool TapeFile::edit(const std::function<bool(std::vector<ukalvex::TapeEntry> &)>
     const TapeLock lock(path_);
     if (!lock.held())
         return errno == EWOULDBLOCK ? refusebusy() : fail();
-    std::optional<std::vector<ukalvex::TapeEntry>> entries = readentries();
+    std::optional<std::deque<ukalvex::TapeEntry>> entries = readentries();
     if (!entries)
         return fail();
     if (notafile_ || !change(*entries))
@@ -362,7 +363,7 @@ bool TapeFile::remove(std::span<const ukalvex::TapeEntry> chosen)
         }
         return changed;
     };
-    if (!edit([&](std::vector<ukalvex::TapeEntry> &entries) { return take(entries); })) {
+    if (!edit([&](std::deque<ukalvex::TapeEntry> &entries) { return take(entries); })) {
         removed.clear();
         return false;
     }
@@ -385,7 +386,7 @@ bool TapeFile::setnote(const ukalvex::TapeEntry &entry, const ukalvex::TapeEntry
             }
         return false;
     };
-    if (!edit([&](std::vector<ukalvex::TapeEntry> &entries) { return note(entries); }))
+    if (!edit([&](std::deque<ukalvex::TapeEntry> &entries) { return note(entries); }))
         return false;
     note(pending_);
     succeed();
@@ -395,9 +396,9 @@ bool TapeFile::setnote(const ukalvex::TapeEntry &entry, const ukalvex::TapeEntry
 std::optional<std::vector<ukalvex::TapeEntry>> TapeFile::undoremove()
 {
     std::vector<ukalvex::TapeEntry> merged;
-    const bool onfile = edit([&](std::vector<ukalvex::TapeEntry> &entries) {
-        entries = kept(ukalvex::putback(std::move(entries), *taken_));
-        merged = entries;
+    const bool onfile = edit([&](std::deque<ukalvex::TapeEntry> &entries) {
+        merged = kept(ukalvex::putback({entries.begin(), entries.end()}, *taken_));
+        entries.assign(merged.begin(), merged.end());
         return true;
     });
     if (!onfile)
@@ -415,11 +416,11 @@ std::optional<std::vector<ukalvex::TapeEntry>> TapeFile::undoremove()
     return kept(std::move(merged));
 }
 
-std::optional<std::vector<ukalvex::TapeEntry>> TapeFile::readentries()
+std::optional<std::deque<ukalvex::TapeEntry>> TapeFile::readentries()
 {
     const std::optional<Opened> file = open(O_RDONLY);
     if (!file)
-        return errno == ENOENT || notafile_ ? std::optional(std::vector<ukalvex::TapeEntry>())
+        return errno == ENOENT || notafile_ ? std::optional(std::deque<ukalvex::TapeEntry>())
                                             : std::nullopt;
     std::optional<TapeTail> tail =
         readtail(file->fd.get(), file->size, ukalvex::Tape::capacity);
@@ -429,13 +430,14 @@ std::optional<std::vector<ukalvex::TapeEntry>> TapeFile::readentries()
 }
 
 // Under the lock.
-bool TapeFile::rewrite(std::span<const ukalvex::TapeEntry> entries)
+template <typename Entries> bool TapeFile::rewrite(const Entries &entries)
 {
     if (!makefolder())
         return fail();
     struct stat status {};
     if (::lstat(path_.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
         return refusenotafile();
+    const std::size_t count = std::size(entries);
     std::string temporary = path_ + ".XXXXXX";
     {
         const Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
@@ -445,10 +447,13 @@ bool TapeFile::rewrite(std::span<const ukalvex::TapeEntry> entries)
         // copy in memory.
         std::string text;
         bool written = true;
-        for (std::size_t i = 0; written && i < entries.size(); ++i) {
-            text += entrytext(entries[i]);
-            if (text.size() >= 1 << 16 || i + 1 == entries.size()) {
+        std::size_t done = 0;
+        for (const ukalvex::TapeEntry &entry : entries) {
+            text += entrytext(entry);
+            if (text.size() >= 1 << 16 || ++done == count) {
                 written = writeall(fd.get(), text);
+                if (!written)
+                    break;
                 text.clear();
             }
         }

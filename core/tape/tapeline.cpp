@@ -95,7 +95,10 @@ std::optional<ukalvex::TapeEntry> readolderline(std::vector<std::string_view> pa
 
 std::string tapeline(const ukalvex::TapeEntry &entry)
 {
-    return stamp(entry.time) + '\t' + entry.fields();
+    std::string line = stamp(entry.time);
+    line += '\t';
+    line += entry.fields();
+    return line;
 }
 
 std::optional<ukalvex::TapeEntry> readtapeline(std::string_view line)

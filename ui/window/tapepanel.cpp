@@ -294,6 +294,11 @@ TapePanel::TapePanel(TapeModel *model, QWidget *parent)
 // the others while it has it.
 void TapePanel::makemenu()
 {
+    const auto separator = [this] {
+        auto *line = new QAction(list_);
+        line->setSeparator(true);
+        list_->addAction(line);
+    };
     const auto add = [this](const QString &text, const QKeySequence &key, auto done) {
         auto *action = new QAction(text, list_);
         action->setShortcut(key);
@@ -304,6 +309,9 @@ void TapePanel::makemenu()
     };
     add(tr("Copy"), QKeySequence::Copy, [this] { emit copyrequested(false); });
     add(tr("Copy whole tape"), {}, [this] { emit copyrequested(true); });
+    add(tr("Clear tape"), {}, [this] { emit clearrequested(); });
+    list_->addAction(undo_);
+    separator();
     add(tr("Note\u2026"), Qt::Key_F2, [this] {
         if (list_->currentIndex().isValid())
             emit noterequested(list_->currentIndex().row());
@@ -316,11 +324,7 @@ void TapePanel::makemenu()
     connect(list_, &TapeList::deleterequested, this, remove);
     add(tr("Find\u2026"), QKeySequence::Find, [this] { startfind(); });
     add(tr("Find next"), QKeySequence::FindNext, [this] { find(FindFrom::current); });
-    add(tr("Clear tape"), {}, [this] { emit clearrequested(); });
-    list_->addAction(undo_);
-    auto *separator = new QAction(list_);
-    separator->setSeparator(true);
-    list_->addAction(separator);
+    separator();
     add(tr("Save tape as\u2026"), QKeySequence::Save, [this] { emit saverequested(); });
     add(tr("Print tape\u2026"), QKeySequence::Print, [this] { emit printrequested(); });
     keep_ = add(tr("Keep the tape when Kalvex ends"), {},

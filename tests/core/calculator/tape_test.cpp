@@ -222,7 +222,7 @@ struct RecordingView : ukalvex::CalculatorView {
     void setmemoryrecallenabled(bool) override {}
     void addtapeentry(const ukalvex::TapeEntry &entry) override
     {
-        lines.push_back((entry.startsgroup ? "|" : "") + entry.fields());
+        lines.push_back((entry.startsgroup ? "|" : "") + std::string(entry.fields()));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -25,7 +26,7 @@ ukalvex::TapeEntry entry(int n)
 }
 
 // The first amount of each entry, with its note after a ":".
-std::string summary(const std::vector<ukalvex::TapeEntry> &entries)
+std::string summary(const std::deque<ukalvex::TapeEntry> &entries)
 {
     std::string text;
     for (const ukalvex::TapeEntry &kept : entries) {

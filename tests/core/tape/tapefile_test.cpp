@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <deque>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -34,7 +35,7 @@ ukalvex::TapeEntry entry(int n, bool startsgroup = false)
 
 // The entries as the test rows write them: the first amount of each, a
 // "|" before one that starts a group.
-std::string summary(const std::vector<ukalvex::TapeEntry> &entries)
+std::string summary(const std::deque<ukalvex::TapeEntry> &entries)
 {
     std::string text;
     for (const ukalvex::TapeEntry &kept : entries) {
@@ -390,7 +391,7 @@ TEST_F(TapeFolder, KeepsTheNewestOfALongTape)
     const int kept = int(ukalvex::Tape::capacity);
     writeall(path_, numbered(0, kept + 5));
     for (int start = 0; start < 3; ++start) {
-        const std::vector<ukalvex::TapeEntry> entries = TapeFile(path_.string()).load().entries;
+        const auto entries = TapeFile(path_.string()).load().entries;
         ASSERT_EQ(entries.size(), ukalvex::Tape::capacity);
         EXPECT_EQ(entries.front(), entry(5));
         EXPECT_EQ(entries.back(), entry(kept + 4));

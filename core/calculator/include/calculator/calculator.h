@@ -77,7 +77,7 @@ public:
     // from earlier runs.
     const Tape &tape() const { return tape_; }
     // Puts entries of an earlier run before those of this one.
-    void addoldertape(std::vector<TapeEntry> older) { tape_.addolder(std::move(older)); }
+    void addoldertape(std::deque<TapeEntry> older) { tape_.addolder(std::move(older)); }
     // Empties the tape; until the next entry, restoretape can give it back.
     void cleartape() { tape_.clear(); }
     void restoretape(std::vector<TapeEntry> entries) { tape_.restore(std::move(entries)); }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -34,9 +35,16 @@ inline constexpr std::string_view error = "error";
 //
 // Amounts are kept with "." as decimal point whatever the separator they
 // were typed with, and shown in the one of the day (innotation). The parts
-// sit in one string, so that a full tape stays small.
+// sit in one block of exactly their size, so that a full tape stays small
+// (24 bytes and the block an entry).
 class TapeEntry {
 public:
+    TapeEntry() = default;
+    TapeEntry(const TapeEntry &other);
+    TapeEntry &operator=(const TapeEntry &other);
+    TapeEntry(TapeEntry &&) noexcept = default;
+    TapeEntry &operator=(TapeEntry &&) noexcept = default;
+
     // The parts of an entry, or nothing if they make none: the terms are
     // amounts (register texts, with either separator) and signs, at most
     // four; the relation is "=" or "≈"; the result a number text as a
@@ -59,7 +67,7 @@ public:
     bool failed() const { return result() == tapesign::error; }
 
     // Calculation, relation, result, unit and note with a tab between them.
-    const std::string &fields() const { return fields_; }
+    std::string_view fields() const { return {text_.get(), size_}; }
 
     // When the entry was made, in seconds since 1970 (UTC); 0 for an entry
     // of a tape that did not keep the time.
@@ -68,12 +76,18 @@ public:
     // entries before.
     bool startsgroup = false;
 
-    bool operator==(const TapeEntry &) const = default;
+    bool operator==(const TapeEntry &other) const
+    {
+        return fields() == other.fields() && time == other.time &&
+               startsgroup == other.startsgroup;
+    }
 
 private:
+    explicit TapeEntry(std::string_view fields);
     std::string_view part(int index) const;
 
-    std::string fields_;
+    std::unique_ptr<char[]> text_;
+    std::uint16_t size_ = 0;
 };
 
 // A text of the tape with "." as decimal point, written with `separator`.
@@ -114,7 +128,7 @@ public:
     void startgroup() { groupdue_ = true; }
 
     // Puts entries from an earlier run before the ones of this run.
-    void addolder(std::vector<TapeEntry> older);
+    void addolder(std::deque<TapeEntry> older);
 
     // Empties the tape; until the next entry, it can be given back.
     void clear();

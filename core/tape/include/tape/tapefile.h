@@ -5,7 +5,6 @@
 #include <deque>
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -59,7 +58,7 @@ public:
 
     struct Contents {
         // The last Tape::capacity entries, oldest first.
-        std::vector<ukalvex::TapeEntry> entries;
+        std::deque<ukalvex::TapeEntry> entries;
         // Lines that are not entries were passed over.
         bool refused = false;
         // Set when no line of the file was an entry: the name it was put
@@ -112,13 +111,13 @@ public:
 private:
     struct Opened;
     std::optional<Opened> open(int flags);
-    std::optional<std::vector<ukalvex::TapeEntry>> readentries();
+    std::optional<std::deque<ukalvex::TapeEntry>> readentries();
     std::optional<std::vector<ukalvex::TapeEntry>> undoremove();
     bool write(int fd);
-    bool rewrite(std::span<const ukalvex::TapeEntry> entries);
+    template <typename Entries> bool rewrite(const Entries &entries);
     // Under the lock: the entries on the file, changed by `change` and
     // written back if it says they changed.
-    bool edit(const std::function<bool(std::vector<ukalvex::TapeEntry> &)> &change);
+    bool edit(const std::function<bool(std::deque<ukalvex::TapeEntry> &)> &change);
     bool makefolder();
     std::string setaside();
     bool fail();
