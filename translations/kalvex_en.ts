@@ -340,42 +340,6 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
 <context>
     <name>TapeControl</name>
     <message>
-        <source>Note</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>Note on %1:</source>
-        <translation>Note on %1:</translation>
-    </message>
-    <message>
-        <source>CSV for spreadsheets (*.csv)</source>
-        <translation>CSV for spreadsheets (*.csv)</translation>
-    </message>
-    <message>
-        <source>Plain text (*.txt)</source>
-        <translation>Plain text (*.txt)</translation>
-    </message>
-    <message>
-        <source>PDF, the printed strip (*.pdf)</source>
-        <translation>PDF, the printed strip (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Save tape as</source>
-        <translation>Save tape as</translation>
-    </message>
-    <message>
-        <source>Kalvex tape</source>
-        <translation>Kalvex tape</translation>
-    </message>
-    <message>
-        <source>The tape could not be saved as %1: %2</source>
-        <translation>The tape could not be saved as %1: %2</translation>
-    </message>
-    <message>
-        <source>Print tape</source>
-        <translation>Print tape</translation>
-    </message>
-    <message>
         <source>The tape file %1 could not be read and could not be set aside: new entries are not saved.</source>
         <translation>The tape file %1 could not be read and could not be set aside: new entries are not saved.</translation>
     </message>
@@ -418,6 +382,42 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
     <message>
         <source>%1 is not a file</source>
         <translation>%1 is not a file</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Note on %1:</source>
+        <translation>Note on %1:</translation>
+    </message>
+    <message>
+        <source>CSV for spreadsheets (*.csv)</source>
+        <translation>CSV for spreadsheets (*.csv)</translation>
+    </message>
+    <message>
+        <source>Plain text (*.txt)</source>
+        <translation>Plain text (*.txt)</translation>
+    </message>
+    <message>
+        <source>PDF, the printed strip (*.pdf)</source>
+        <translation>PDF, the printed strip (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save tape as</source>
+        <translation>Save tape as</translation>
+    </message>
+    <message>
+        <source>Kalvex tape</source>
+        <translation>Kalvex tape</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved as %1: %2</source>
+        <translation>The tape could not be saved as %1: %2</translation>
+    </message>
+    <message>
+        <source>Print tape</source>
+        <translation>Print tape</translation>
     </message>
 </context>
 <context>
@@ -482,10 +482,6 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
         <translation>Ctrl+T shows or hides the tape. Double-click an entry, or press Enter on it, to take its result.</translation>
     </message>
     <message>
-        <source>Copy the whole tape as text, a tab between the amounts; Ctrl+C in the list copies the selected entries</source>
-        <translation>Copy the whole tape as text, a tab between the amounts; Ctrl+C in the list copies the selected entries</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Copy</translation>
     </message>
@@ -508,6 +504,10 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
     <message>
         <source>Clear the tape; Undo clear brings it back until the next entry</source>
         <translation>Clear the tape; Undo clear brings it back until the next entry</translation>
+    </message>
+    <message>
+        <source>Copy the whole tape as text, a row each of calculation, result and unit; Ctrl+C in the list copies the selected entries</source>
+        <translation>Copy the whole tape as text, a row each of calculation, result and unit; Ctrl+C in the list copies the selected entries</translation>
     </message>
     <message>
         <source>Find an amount or a note</source>
