@@ -21,8 +21,8 @@ namespace {
 // column, their currency after them, the calculation right-aligned before
 // the "=", cut at the left if it is too long; a line above the first entry
 // of a group, the date and time above it where a group or a day starts, and
-// the user's note below the entry. The form font's figures all have one width, so the digits of
-// the results stand in columns.
+// the user's note below the entry. The form font's figures all have one
+// width, so the digits of the results stand in columns.
 class TapeDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
