@@ -70,6 +70,7 @@ long kibibytes(const char *field)
 
 struct Memory {
     long peak = 0;  // KiB the reading raised the peak
+    long code = 0;  // KiB of it the program's code and data read from its files
     long held = 0;  // bytes the full tape holds once read
 };
 
@@ -83,6 +84,7 @@ Memory measure(const fs::path &source, const fs::path &scratch)
     if (child == 0) {
         fs::copy_file(source, scratch, fs::copy_options::overwrite_existing);
         const long peakbefore = kibibytes("VmHWM:");
+        const long codebefore = kibibytes("RssFile:");
         const std::size_t heapbefore = mallinfo2().uordblks;
         Memory memory;
         {
@@ -90,6 +92,7 @@ Memory measure(const fs::path &source, const fs::path &scratch)
             calculator.addoldertape(TapeFile(scratch).load().entries);
             memory.held = long(mallinfo2().uordblks - heapbefore);
             memory.peak = kibibytes("VmHWM:") - peakbefore;
+            memory.code = kibibytes("RssFile:") - codebefore;
         }
         if (::write(pipe[1], &memory, sizeof memory) != sizeof memory)
             std::_Exit(1);
@@ -108,12 +111,6 @@ Memory measure(const fs::path &source, const fs::path &scratch)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-
     char name[] = "/tmp/tape_bench.XXXXXX";
     if (!mkdtemp(name))
         return 1;
@@ -129,6 +126,17 @@ int main(int argc, char **argv)
         writetape(file.path, file.lines);
         std::printf("%d lines: %ju bytes\n", file.lines, std::uintmax_t(fs::file_size(file.path)));
     }
+    // Measured first, before Qt and the benchmarks have filled the heap
+    // that each measuring process starts from.
+    Memory memory[std::size(files)];
+    for (std::size_t i = 0; i < std::size(files); ++i)
+        memory[i] = measure(files[i].path, scratch);
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
 
     for (const File &file : files) {
         const std::string title = "read a tape file of " + std::to_string(file.lines) + " lines";
@@ -163,13 +171,11 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
 
     std::printf("\n");
-    for (const File &file : files) {
-        const Memory memory = measure(file.path, scratch);
-        std::printf("%d lines: reading raises the peak by %ld KiB; the tape read holds %ld "
-                    "bytes (%ld per entry)\n",
-                    file.lines, memory.peak, memory.held,
-                    memory.held / long(ukalvex::Tape::capacity));
-    }
+    for (std::size_t i = 0; i < std::size(files); ++i)
+        std::printf("%d lines: reading raises the peak by %ld KiB (%ld KiB of it program "
+                    "code paged in); the tape read holds %ld bytes (%ld per entry)\n",
+                    files[i].lines, memory[i].peak, memory[i].code, memory[i].held,
+                    memory[i].held / long(ukalvex::Tape::capacity));
     fs::remove_all(folder);
     std::printf("\nReproduce: cmake --build build/release --target tape_bench && "
                 "build/release/bench/tape_bench --benchmark_repetitions=5 "

@@ -445,12 +445,15 @@ template <typename Entries> bool TapeFile::rewrite(const Entries &entries)
             return fail();
         // Written a piece at a time, so that a full tape takes no second
         // copy in memory.
+        constexpr std::size_t piece = 16 << 10;
         std::string text;
+        text.reserve(2 * piece);
         bool written = true;
         std::size_t done = 0;
         for (const ukalvex::TapeEntry &entry : entries) {
             text += entrytext(entry);
-            if (text.size() >= 1 << 16 || ++done == count) {
+            ++done;
+            if (text.size() >= piece || done == count) {
                 written = writeall(fd.get(), text);
                 if (!written)
                     break;

@@ -240,6 +240,9 @@ TEST_P(Files, ShowWhatIsATape)
     const Reader &row = GetParam();
     writeall(path_, row.text);
     TapeFile file(path_.string());
+    // Made before the file was read: it goes into the tape that is read
+    // or begun, never into a file set aside.
+    file.append(entry(8));
     const TapeFile::Contents contents = file.load();
     EXPECT_EQ(summary(contents.entries), row.entries);
     EXPECT_EQ(contents.refused, row.refused);
@@ -251,7 +254,7 @@ TEST_P(Files, ShowWhatIsATape)
     // The next entry goes after them, on a line of its own.
     EXPECT_TRUE(file.append(entry(9)));
     const std::string shown = row.entries;
-    EXPECT_EQ(restarted(), shown + (shown.empty() ? "" : " ") + "9");
+    EXPECT_EQ(restarted(), shown + (shown.empty() ? "" : " ") + "8 9");
 }
 
 INSTANTIATE_TEST_SUITE_P(Tape, Files, testing::ValuesIn(readers),

@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -42,6 +43,7 @@ private slots:
     void enterorDoubleclickrecalls();
     void copiesplaintext();
     void clearisundoneuntilthenextentry();
+    void clearbeforereadingclearsthefile();
     void saysonceafileisnotatape_data();
     void saysonceafileisnotatape();
     void saysanentrywasnotsaved();
@@ -255,6 +257,32 @@ void TapeTest::clearisundoneuntilthenextentry()
     QCOMPARE(rows(window), 1);
     QCOMPARE(window.tape()->panel()->list()->model()->index(0, 0).data().toString(),
              QStringLiteral("2 + 1 = 3"));
+}
+
+// Clear tape before the file has been read clears what the file holds,
+// and Undo gives back the earlier runs' entries with this run's.
+void TapeTest::clearbeforereadingclearsthefile()
+{
+    QDir(state_->path()).mkpath(QStringLiteral("kalvex"));
+    QFile file(state_->filePath(QStringLiteral("kalvex/tape")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("1\t+\t1\t=\t2\n");
+    file.close();
+
+    TFkalvex window(',');
+    show(window);
+    opentape(window);
+    QTest::keyClicks(&window, "2+2=");
+    auto *clear = panel(window)->findChild<QPushButton *>(QStringLiteral("cleartape"));
+    clear->click();
+    QCOMPARE(rows(window), 0);
+    QCOMPARE(QFileInfo(file).size(), 0);
+    clear->click();
+    QCOMPARE(rows(window), 2);
+    QCOMPARE(panel(window)->list()->model()->index(0, 0).data().toString(),
+             QStringLiteral("1 + 1 = 2"));
+    QCOMPARE(panel(window)->list()->model()->index(1, 0).data().toString(),
+             QStringLiteral("2 + 2 = 4"));
 }
 
 void TapeTest::saysonceafileisnotatape_data()
