@@ -231,10 +231,9 @@ bool TapeFile::write(int fd)
         if (!writeall(fd, text)) {
             const int error = errno;
             // Nothing of the entry stays behind for the next line to
-            // complete.
-            if (::ftruncate(fd, size) != 0) {
-                // The cut line is cut off before the next write then.
-            }
+            // complete; should this fail as well, the next write cuts the
+            // part away first.
+            [[maybe_unused]] const bool cut = ::ftruncate(fd, size) == 0;
             errno = error;
             return fail();
         }
@@ -492,6 +491,7 @@ void TapeFile::sync()
 // regular file; tightens a tape that others could read.
 std::optional<TapeFile::Opened> TapeFile::open(int flags)
 {
+    notafile_ = false;
     const int fd = ::open(path_.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
                           0600);
     if (fd < 0) {
@@ -511,7 +511,6 @@ std::optional<TapeFile::Opened> TapeFile::open(int flags)
     if ((status.st_mode & 07777) != 0600)
         ::fchmod(fd, 0600);
     file.size = status.st_size;
-    notafile_ = false;
     return file;
 }
 

@@ -39,7 +39,10 @@ holds() {
     [ "$(entries)" = "$1" ]
 }
 
-start strace LC_ALL=de_DE.UTF-8 LOCPATH="$LOCALES" -- -f -qq -o "$TRACE" \
+# The leak checker of a sanitizer build cannot work under a tracer: A goes
+# without it, B keeps it.
+start strace LC_ALL=de_DE.UTF-8 LOCPATH="$LOCALES" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" -- -f -qq -o "$TRACE" \
     -e trace=openat,write,fsync,rename,renameat,renameat2 "$program"
 a_kalvex=$KALVEX a_window=$WINDOW
 start "$program" LC_ALL=de_DE.UTF-8 LOCPATH="$LOCALES"

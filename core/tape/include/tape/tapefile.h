@@ -134,8 +134,7 @@ private:
     // What the last removal took, in place of a clear's.
     std::optional<std::vector<ukalvex::TakenEntry>> taken_;
     bool loaded_ = false;
-    // The file is no tape and could not be set aside, or is no file: it is
-    // left alone.
+    // The file is no tape and could not be set aside: it is left alone.
     bool leftalone_ = false;
     std::string lasterror_;
     bool busy_ = false;
