@@ -25,8 +25,8 @@ from screenreader import (descendants, exitwithaltx, fail, find, has, poll, pump
 
 # Qt's own words, from its translation rather than the program's.
 QT = {
-    "de": {"close": "Schließen", "copy key": "Strg+C", "ctrl": "Strg"},
-    "en": {"close": "Close", "copy key": "Ctrl+C", "ctrl": "Ctrl"},
+    "de": {"close": "Schließen", "copy key": "Strg+C"},
+    "en": {"close": "Close", "copy key": "Ctrl+C"},
 }
 
 
@@ -157,9 +157,8 @@ def run(kalvex, tr):
     clear = find(frame, pyatspi.ROLE_PUSH_BUTTON, name=tr("Keypad", "clear"))
     if clear.description != described(tr("Keypad", "clear"), "Esc"):
         fail(f"the key CL is described as {clear.description!r}")
-    ctrl = qt["ctrl"]
     recall = find(frame, pyatspi.ROLE_PUSH_BUTTON, name=tr("Keypad", "memory recall"),
-                  description=described(tr("Keypad", "read memory"), f"{ctrl}+R"))
+                  description=described(tr("Keypad", "read memory"), "F6"))
     sign = find(frame, pyatspi.ROLE_PUSH_BUTTON, name=tr("Keypad", "change sign"),
                 description=described("", "F9"))
     display = find(frame, pyatspi.ROLE_LABEL, description=tr("TFkalvex", "display"))

@@ -337,11 +337,11 @@ def steps(calculator, s, words):
         ("Ctrl+E", key("ctrl+e"), [f"0{s}51."]),
         ("Ctrl+D", key("ctrl+d"), [f"1{s}00."]),
         ("F9", key("F9"), ["-1."]),
-        ("Ctrl+P", key("ctrl+p"), [memory("6")]),
-        ("Ctrl+L", key("ctrl+l"), [words["cleared"]]),
+        ("F8", key("F8"), [memory("6")]),
+        ("F5", key("F5"), [words["cleared"]]),
         ("MR while empty", click("btnmr"), [words["empty"]]),
-        ("Ctrl+R while empty", key("ctrl+r"), [words["empty"]]),
-        ("Ctrl+S", key("ctrl+s"), [memory("-1")]),
+        ("F6 while empty", key("F6"), [words["empty"]]),
+        ("F7", key("F7"), [memory("-1")]),
         ("MC", click("btnmc"), [words["cleared"]]),
         # A digit the entry refuses leaves the number as it was.
         ("Escape", key("Escape"), ["escape", "0."]),
@@ -434,7 +434,7 @@ def session(processes, program, environment, places, speech, s, words):
             ("Shift+F10", ["shift+F10"], ["F10", words["copy"]]),
             ("Escape", ["Escape"], ["escape", words["tape"]]),
             ("Escape", ["Escape"], ["escape", "42."]),
-            ("MS", ["ctrl+s"], [words["memory"].format("42")])]:
+            ("MS", ["F7"], [words["memory"].format("42")])]:
         xdotool("key", *keys)
         if expected is None:
             heard = speech.hears(f" {words['equals']} ", f"after {what} in the tape")

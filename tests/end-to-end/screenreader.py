@@ -311,7 +311,7 @@ def run(kalvex, changes):
         if not keys.startswith(("key ", "keys ")):
             fail(f"the button {name!r} is described as {button.description!r}, "
                  f"its hint is {hint!r}")
-    for name, keys in [("clear memory", "key Ctrl+L"), ("DM to euro", "key Ctrl+E"),
+    for name, keys in [("clear memory", "key F5"), ("DM to euro", "key Ctrl+E"),
                        ("equals", "keys Enter or ="), ("clear entry", "key Del"),
                        ("decimal separator", "keys , or ."), ("change sign", "key F9")]:
         if not buttons[name].description.endswith(keys):

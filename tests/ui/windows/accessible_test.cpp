@@ -128,8 +128,8 @@ void AccessibleTest::everybuttonhasakey_data()
     QTest::newRow("..x,xx") << "2,345" << QKeySequence(Qt::CTRL | Qt::Key_2) << "2,35 ";
     QTest::newRow("..x") << "2,5" << QKeySequence(Qt::CTRL | Qt::Key_0) << "3 ";
     QTest::newRow("+/-") << "4" << QKeySequence(Qt::Key_F9) << "-4 ";
-    QTest::newRow("MS, then MR") << "4" << QKeySequence(Qt::CTRL | Qt::Key_S) << "4 ";
-    QTest::newRow("MR while empty does nothing") << "4" << QKeySequence(Qt::CTRL | Qt::Key_R)
+    QTest::newRow("MS, then MR") << "4" << QKeySequence(Qt::Key_F7) << "4 ";
+    QTest::newRow("MR while empty does nothing") << "4" << QKeySequence(Qt::Key_F6)
                                                  << "4 ";
 }
 
@@ -151,7 +151,7 @@ void AccessibleTest::everybuttonhasakey()
     if (QTest::currentDataTag() == QLatin1String("MS, then MR")) {
         QVERIFY(window.btnmr->isEnabled());
         QTest::keyClicks(&window, "+1=");
-        QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_R));
+        QTest::keySequence(&window, QKeySequence(Qt::Key_F6));
         QCOMPARE(window.display1->caption(), QStringLiteral("4 "));
     }
     for (const KeyDef &def : keypad)

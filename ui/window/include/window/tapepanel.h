@@ -7,6 +7,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QLineEdit;
 class QPushButton;
 class TapeModel;
 
@@ -23,12 +24,15 @@ signals:
     void copyrequested();
     // Escape: the keyboard goes back to the calculator.
     void leaverequested();
+    void deleterequested();
 
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QList<int> &roles) override;
 
 private:
     void announcecurrent();
@@ -54,6 +58,11 @@ public:
     void setnotice(const QString &text);
     QString notice() const;
     void scrolltonewest();
+    // The mark of "Keep the tape when Kalvex ends".
+    void setkeep(bool keep);
+    // Ctrl+F: the find field, with the keyboard.
+    void startfind();
+    QLineEdit *findfield() const { return find_; }
 
 signals:
     void recallrequested(int row);
@@ -62,12 +71,27 @@ signals:
     void clearrequested();
     void undoclearrequested();
     void leaverequested();
+    void noterequested(int row);
+    void deleterequested(const QList<int> &rows);
+    void saverequested();
+    void printrequested();
+    void keepchanged(bool keep);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    enum class FindFrom { newest, current };
+    void makemenu();
+    void find(FindFrom from);
+    void gotomatch();
+
     TapeList *list_;
     QLabel *notice_;
     QPushButton *copy_;
     QPushButton *clear_;
     QAction *undo_;
+    QAction *keep_ = nullptr;
+    QLineEdit *find_;
     bool undoable_ = false;
 };
