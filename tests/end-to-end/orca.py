@@ -155,9 +155,10 @@ class Speech:
 
 
 def inorder(heard, expected):
-    """Whether each of `expected` was said, in order."""
+    """Whether each of `expected` was said, in order; a tape entry may be
+    said after its date."""
     said = iter(heard)
-    return all(any(s == e for s in said) for e in expected)
+    return all(any(s == e or s.endswith(f". {e}") for s in said) for e in expected)
 
 
 def contains(heard, expected):
@@ -451,8 +452,9 @@ def session(processes, program, environment, places, speech, s, words):
     heard = []
     for _ in range(20):
         xdotool("key", "Up")
-        heard += speech.wait([], "Up in the tape")
-        if rounding in heard:
+        said = speech.wait([], "Up in the tape")
+        heard += said
+        if inorder(said, [rounding]):
             break
     else:
         fail(f"Up in the tape never read {rounding!r}: Orca said {heard}")

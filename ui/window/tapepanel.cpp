@@ -234,13 +234,14 @@ void TapeList::keyPressEvent(QKeyEvent *event)
     }
 }
 
-// The keyboard comes in on the newest entry; a click puts it where it was
-// clicked, and back from the context menu it stays where it was.
+// Tab brings the keyboard in on the newest entry; a click, a find or the
+// context menu leave it where they put it.
 void TapeList::focusInEvent(QFocusEvent *event)
 {
     const int rows = model() ? model()->rowCount() : 0;
-    const bool frommenu = event->reason() == Qt::PopupFocusReason;
-    if (rows > 0 && event->reason() != Qt::MouseFocusReason && !frommenu)
+    const bool tabbed =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (rows > 0 && tabbed)
         selectionModel()->setCurrentIndex(model()->index(rows - 1, 0),
                                           QItemSelectionModel::ClearAndSelect);
     QListView::focusInEvent(event);
