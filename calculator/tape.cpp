@@ -11,9 +11,8 @@ namespace ukalvex {
 namespace {
 
 constexpr std::string_view termsigns[]{
-    tapesign::plus, tapesign::minus,      tapesign::times,     tapesign::dividedby,
-    tapesign::percent, tapesign::squareroot, tapesign::memoryadd, tapesign::dm,
-    tapesign::euro,
+    tapesign::plus,       tapesign::minus,     tapesign::times, tapesign::dividedby,
+    tapesign::percent,    tapesign::squareroot, tapesign::memoryadd,
 };
 
 // A register text as the calculator leaves it in a register: digits, either
@@ -27,7 +26,18 @@ bool isamount(std::string_view field)
 
 bool iscurrency(std::string_view field)
 {
-    return field == tapesign::dm || field == tapesign::euro;
+    if (field == tapesign::euro)
+        return true;
+    for (const Currency &currency : currencies)
+        if (field == tapecurrency(currency))
+            return true;
+    return false;
+}
+
+bool issign(std::string_view field)
+{
+    return iscurrency(field) ||
+           std::find(std::begin(termsigns), std::end(termsigns), field) != std::end(termsigns);
 }
 
 std::vector<std::string_view> split(std::string_view line, char at)
@@ -44,6 +54,11 @@ std::vector<std::string_view> split(std::string_view line, char at)
 }
 
 } // namespace
+
+std::string_view tapecurrency(const Currency &currency)
+{
+    return &currency == &deutschemark ? tapesign::dm : currency.code;
+}
 
 std::vector<std::string_view> TapeEntry::fields() const
 {
@@ -93,8 +108,7 @@ std::optional<TapeEntry> readtapeline(std::string_view line)
     if (entry.result != tapesign::error && (entry.result.empty() || !isamount(entry.result)))
         return std::nullopt;
     for (const std::string_view term : fields) {
-        if (!isamount(term) &&
-            std::find(std::begin(termsigns), std::end(termsigns), term) == std::end(termsigns))
+        if (!isamount(term) && !issign(term))
             return std::nullopt;
         entry.terms.emplace_back(term);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculator/currency.h"
+
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -26,8 +28,12 @@ inline constexpr std::string_view roundsto = "\u2248";
 inline constexpr std::string_view error = "error";
 } // namespace tapesign
 
+// How the tape names a currency: the Deutsche Mark as "DM", as the tape
+// always has, every other by its code.
+std::string_view tapecurrency(const Currency &currency);
+
 // One completed calculation as the tape prints it: «12,3 + 0,5 = 12,8»,
-// «100 DM = 51,13 EUR», «√ 2 = 1,4142135623731», «1,005 ≈ 1,01»,
+// «100 DM = 51,13 EUR», «100 ATS = 7,27 EUR», «√ 2 = 1,4142135623731», «1,005 ≈ 1,01»,
 // «M+ 3 = 8», «1 ÷ 0 = error». Amounts are register texts, in the decimal
 // notation the calculator had when the entry was made.
 struct TapeEntry {
@@ -37,7 +43,8 @@ struct TapeEntry {
     std::string relation;
     // A number text, or "error" when the calculation failed.
     std::string result;
-    // "DM" or "EUR" after a conversion's result; empty otherwise.
+    // "EUR", "DM" or another currency's code after a conversion's result;
+    // empty otherwise.
     std::string currency;
     // The first entry after a clear all, with a line between it and the
     // entries before.
