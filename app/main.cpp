@@ -14,8 +14,9 @@ int main(int argc, char *argv[])
 {
     // The user's language, for the command line's texts as well.
     Translations translations;
-    if (const std::optional<int> exitcode = readcommandline(argc, argv, translations.program()))
-        return *exitcode;
+    const CommandLine commandline = readcommandline(argc, argv, translations.program());
+    if (commandline.exitcode)
+        return *commandline.exitcode;
     numtext::setfpumode();
     const char decimalsep = numtext::loaddecimalsep();
     // Qt sees the program's name alone, so that none of its own options
@@ -33,6 +34,12 @@ int main(int argc, char *argv[])
     translations.install();
 
     TFkalvex Fkalvex(decimalsep);
+    // A currency on the command line holds for this run; the kept one,
+    // which follows the locale until the user chooses, for every other.
+    CurrencyChoice currency = keptcurrency();
+    if (commandline.currency)
+        currency = {commandline.currency, ukalvex::Rounding::halfup};
+    Fkalvex.setcurrency(currency);
     QObject::connect(&Fkalvex, &TFkalvex::handlerfailed, &application,
                      &KalvexApplication::reportfailure);
     Fkalvex.show();
