@@ -19,9 +19,8 @@ enum class Rounding {
 
 // One of the currencies the euro replaced, at its irrevocable rate.
 struct Currency {
-    std::string_view code; // ISO 4217
-    // In English; the interface translates it in the context "Currency".
-    std::string_view name;
+    // ISO 4217; the interface names the currency in the user's language.
+    std::string_view code;
     // Units per euro, written as the regulation writes it: six significant
     // digits, never an inverse.
     std::string_view rate;
@@ -44,30 +43,31 @@ struct Currency {
 // p. 1, with the amending regulations for each later member: 1478/2000
 // (GRD), 1086/2006 (SIT), 1135/2007 (CYP, MTL), 694/2008 (SKK),
 // 671/2010 (EEK), 870/2013 (LVL), 851/2014 (LTL), 2022/1208 (HRK) and
-// the Council's regulation of 8 July 2025 for Bulgaria (BGN). The decimal places into the currency are those of
-// Reg. 1103/97 Art. 5 as the member states applied it.
+// the Council's regulation of 8 July 2025 for Bulgaria (BGN). The places
+// into each currency are those of Reg. 1103/97 Art. 5 as its country applied
+// them; the abbreviations and years are those of the national banks.
 inline constexpr std::array<Currency, 21> currencies{{
-    {"ATS", "Austrian schilling", "13.7603", 2, "\u00f6S", "1999-01-01", 1945, 2002, false},
-    {"BEF", "Belgian franc", "40.3399", 0, "bfr", "1999-01-01", 1832, 2002, false},
-    {"BGN", "Bulgarian lev", "1.95583", 2, "\u043b\u0432.", "2026-01-01", 1881, 2026, true},
-    {"CYP", "Cypriot pound", "0.585274", 2, "C\u00a3", "2008-01-01", 1879, 2008, false},
-    {"DEM", "Deutsche Mark", "1.95583", 2, "DM", "1999-01-01", 1948, 2002, false},
-    {"EEK", "Estonian kroon", "15.6466", 2, "kr", "2011-01-01", 1992, 2011, false},
-    {"ESP", "Spanish peseta", "166.386", 0, "Pta", "1999-01-01", 1869, 2002, false},
-    {"FIM", "Finnish markka", "5.94573", 2, "mk", "1999-01-01", 1860, 2002, false},
-    {"FRF", "French franc", "6.55957", 2, "FF", "1999-01-01", 1960, 2002, false},
-    {"GRD", "Greek drachma", "340.750", 2, "\u0394\u03c1\u03c7.", "2001-01-01", 1832, 2002, false},
-    {"HRK", "Croatian kuna", "7.53450", 2, "kn", "2023-01-01", 1994, 2023, false},
-    {"IEP", "Irish pound", "0.787564", 2, "IR\u00a3", "1999-01-01", 1928, 2002, false},
-    {"ITL", "Italian lira", "1936.27", 0, "Lit.", "1999-01-01", 1861, 2002, false},
-    {"LTL", "Lithuanian litas", "3.45280", 2, "Lt", "2015-01-01", 1993, 2015, false},
-    {"LUF", "Luxembourg franc", "40.3399", 0, "flux", "1999-01-01", 1854, 2002, false},
-    {"LVL", "Latvian lats", "0.702804", 2, "Ls", "2014-01-01", 1993, 2014, false},
-    {"MTL", "Maltese lira", "0.429300", 2, "Lm", "2008-01-01", 1972, 2008, false},
-    {"NLG", "Dutch guilder", "2.20371", 2, "hfl", "1999-01-01", 1816, 2002, false},
-    {"PTE", "Portuguese escudo", "200.482", 2, "Esc.", "1999-01-01", 1911, 2002, false},
-    {"SIT", "Slovenian tolar", "239.640", 2, "SIT", "2007-01-01", 1991, 2007, false},
-    {"SKK", "Slovak koruna", "30.1260", 2, "Sk", "2009-01-01", 1993, 2009, false},
+    {"ATS", "13.7603", 2, "\u00f6S", "1999-01-01", 1945, 2002, false},
+    {"BEF", "40.3399", 0, "bfr", "1999-01-01", 1832, 2002, false},
+    {"BGN", "1.95583", 2, "\u043b\u0432.", "2026-01-01", 1881, 2026, true},
+    {"CYP", "0.585274", 2, "C\u00a3", "2008-01-01", 1879, 2008, false},
+    {"DEM", "1.95583", 2, "DM", "1999-01-01", 1948, 2002, false},
+    {"EEK", "15.6466", 2, "kr", "2011-01-01", 1992, 2011, false},
+    {"ESP", "166.386", 0, "Pta", "1999-01-01", 1869, 2002, false},
+    {"FIM", "5.94573", 2, "mk", "1999-01-01", 1860, 2002, false},
+    {"FRF", "6.55957", 2, "FF", "1999-01-01", 1960, 2002, false},
+    {"GRD", "340.750", 2, "\u0394\u03c1\u03c7.", "2001-01-01", 1832, 2002, false},
+    {"HRK", "7.53450", 2, "kn", "2023-01-01", 1994, 2023, false},
+    {"IEP", "0.787564", 2, "IR\u00a3", "1999-01-01", 1928, 2002, false},
+    {"ITL", "1936.27", 0, "Lit.", "1999-01-01", 1861, 2002, false},
+    {"LTL", "3.45280", 2, "Lt", "2015-01-01", 1993, 2015, false},
+    {"LUF", "40.3399", 0, "flux", "1999-01-01", 1854, 2002, false},
+    {"LVL", "0.702804", 2, "Ls", "2014-01-01", 1993, 2014, false},
+    {"MTL", "0.429300", 2, "Lm", "2008-01-01", 1972, 2008, false},
+    {"NLG", "2.20371", 2, "hfl", "1999-01-01", 1816, 2002, false},
+    {"PTE", "200.482", 2, "Esc.", "1999-01-01", 1911, 2002, false},
+    {"SIT", "239.640", 2, "SIT", "2007-01-01", 1991, 2007, false},
+    {"SKK", "30.1260", 2, "Sk", "2009-01-01", 1993, 2009, false},
 }};
 
 // The currency the calculator was made for; its conversions keep their own
