@@ -187,9 +187,9 @@ void HelpWindow::setcurrency(const CurrencyChoice &choice)
                  "where the regulation gives 25.564.594.386,23 \u20AC.");
     else if (currency.places == 0)
         law = tr("Into euro Kalvex divides by the rate and rounds half up to the cent; out of euro "
-                 "it multiplies and rounds half up to a whole %1, as %2 had no smaller coin. Both "
-                 "are worked out exactly in decimal digits.")
-                  .arg(code, currencyname(currency));
+                 "it multiplies and rounds half up to a whole %1, the currency's smallest unit. "
+                 "Both are worked out exactly in decimal digits.")
+                  .arg(code);
     else
         law = tr("Into euro Kalvex divides by the rate and rounds half up to the cent; out of euro "
                  "it multiplies and rounds half up to two decimals. Both are worked out exactly in "
@@ -198,7 +198,7 @@ void HelpWindow::setcurrency(const CurrencyChoice &choice)
         tr("1 euro = %1 %2, the rate fixed by the Council of the European Union from %3 on "
            "(Regulation 2866/98 and its amendments); conversions follow Regulation 1103/97: no "
            "inverse rate, no rate cut short.")
-            .arg(innotation(rate, decimalsep), code,
+            .arg(rate, code,
                  QLocale().toString(QDate::fromString(QString::fromLatin1(currency.since.data(),
                                                                           qsizetype(currency.since.size())),
                                                       Qt::ISODate),
