@@ -573,7 +573,7 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
     <name>TapePanel</name>
     <message>
         <source>Copy tape</source>
-        <translation>Копиране на цялата лента</translation>
+        <translation>Копиране на лентата</translation>
     </message>
     <message>
         <source>Undo clear tape</source>
@@ -597,7 +597,7 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
     </message>
     <message>
         <source>Copy whole tape</source>
-        <translation>Копиране на цялата лента</translation>
+        <translation>Копиране на лентата</translation>
     </message>
     <message>
         <source>Clear tape</source>

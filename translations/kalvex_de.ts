@@ -573,7 +573,7 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
     <name>TapePanel</name>
     <message>
         <source>Copy tape</source>
-        <translation>Ganzen Rechenstreifen kopieren</translation>
+        <translation>Rechenstreifen kopieren</translation>
     </message>
     <message>
         <source>Undo clear tape</source>
@@ -597,7 +597,7 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
     </message>
     <message>
         <source>Copy whole tape</source>
-        <translation>Ganzen Rechenstreifen kopieren</translation>
+        <translation>Rechenstreifen kopieren</translation>
     </message>
     <message>
         <source>Clear tape</source>

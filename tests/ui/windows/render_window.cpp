@@ -2,6 +2,11 @@
 // render_window OUTPUT.png
 // With --tape, the window after a few calculations with the tape open:
 // render_window --tape OUTPUT.png
+// With --currency CODE, converting that currency; with --language LOCALE,
+// in the language of that locale (bg_BG):
+// render_window [--tape] [--currency CODE] [--language LOCALE] OUTPUT.png
+#include "app/language.h"
+#include "calculator/currency.h"
 #include "window/tapecontrol.h"
 #include "window/tapepanel.h"
 #include "window/tfkalvex.h"
@@ -13,6 +18,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -40,14 +46,36 @@ void calculate(TFkalvex &window)
 
 int main(int argc, char *argv[])
 {
-    const bool tape = argc == 3 && std::strcmp(argv[1], "--tape") == 0;
-    if (argc != 2 && !tape) {
-        std::fprintf(stderr, "usage: render_window [--tape] OUTPUT.png\n");
+    bool tape = false;
+    const ukalvex::Currency *currency = nullptr;
+    const char *language = nullptr;
+    int i = 1;
+    for (; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--tape") == 0)
+            tape = true;
+        else if (std::strcmp(argv[i], "--currency") == 0 && i + 2 < argc &&
+                 (currency = ukalvex::findcurrency(argv[i + 1])))
+            ++i;
+        else if (std::strcmp(argv[i], "--language") == 0 && i + 2 < argc)
+            language = argv[++i];
+        else
+            break;
+    }
+    if (i != argc - 1) {
+        std::fprintf(stderr, "usage: render_window [--tape] [--currency CODE] [--language LOCALE] "
+                             "OUTPUT.png\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    std::optional<Translations> translations;
+    if (language) {
+        translations.emplace(QLocale(QString::fromLatin1(language)));
+        translations->install();
+    }
     TFkalvex window(',');
+    if (currency)
+        window.setcurrency({currency, ukalvex::Rounding::halfup});
     window.show();
     if (tape) {
         // The tape's key is the window's while it is active.
