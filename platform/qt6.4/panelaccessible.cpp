@@ -24,7 +24,7 @@ namespace {
 // the number, with no role word after it, and "where am I" adds the
 // description ("500 display"). As a label, Orca said "label" after every
 // number and never the description.
-class PanelAccessible : public QAccessibleWidget,
+class PanelAccessible final : public QAccessibleWidget,
                         public QAccessibleTextInterface,
                         public QAccessibleValueInterface {
 public:

@@ -8,7 +8,7 @@
 
 namespace {
 
-class BlankEntryAccessible : public QAccessibleInterface {
+class BlankEntryAccessible final : public QAccessibleInterface {
 public:
     BlankEntryAccessible(QMenuBar *bar, QAction *entry) : bar_(bar), entry_(entry) {}
 

@@ -20,7 +20,7 @@ namespace {
 // the "=", cut at the left if it is too long; a line above the first entry
 // of a group. The form font's figures all have one width, so the digits of
 // the results stand in columns.
-class TapeDelegate : public QStyledItemDelegate {
+class TapeDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
