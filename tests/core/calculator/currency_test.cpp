@@ -350,3 +350,26 @@ TEST_P(PastedMarks, TakeTheChosenCurrencysMarks)
 }
 
 } // namespace
+
+namespace {
+
+// Without a kept choice the locale's country chooses: a euro country that
+// had one of these currencies, or one whose money it was by law.
+TEST(Territory, ChoosesTheCountrysFormerCurrency)
+{
+    const std::pair<const char *, const char *> rows[] = {
+        {"AT", "ATS"}, {"BG", "BGN"}, {"DE", "DEM"}, {"HR", "HRK"}, {"VA", "ITL"}, {"MC", "FRF"},
+    };
+    for (const auto &[territory, code] : rows) {
+        const Currency *currency = ukalvex::territorycurrency(territory);
+        ASSERT_NE(currency, nullptr) << territory;
+        EXPECT_EQ(currency->code, code);
+    }
+    EXPECT_EQ(ukalvex::territorycurrency("US"), nullptr);
+    EXPECT_EQ(ukalvex::territorycurrency("CH"), nullptr);
+    EXPECT_EQ(ukalvex::territorycurrency(""), nullptr);
+    EXPECT_EQ(ukalvex::findcurrency("ats"), nullptr); // codes are capitals
+    EXPECT_EQ(ukalvex::findcurrency("EUR"), nullptr);
+}
+
+} // namespace
