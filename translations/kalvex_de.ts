@@ -357,6 +357,10 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
         <source>Into euro Kalvex divides by the rate and rounds half up to the cent; out of euro it multiplies and rounds half up to a whole %1, the currency&apos;s smallest unit. Both are worked out exactly in decimal digits.</source>
         <translation>In Euro teilt Kalvex durch den Kurs und rundet kaufmännisch auf den Cent; aus Euro multipliziert es und rundet kaufmännisch auf ganze %1, die kleinste Einheit der Währung. Beides wird exakt in Dezimalziffern gerechnet.</translation>
     </message>
+    <message>
+        <source>«%1»</source>
+        <translation>„%1“</translation>
+    </message>
 </context>
 <context>
     <name>KalvexApplication</name>

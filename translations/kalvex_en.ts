@@ -357,6 +357,10 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
         <source>Into euro Kalvex divides by the rate and rounds half up to the cent; out of euro it multiplies and rounds half up to a whole %1, the currency&apos;s smallest unit. Both are worked out exactly in decimal digits.</source>
         <translation>Into euro Kalvex divides by the rate and rounds half up to the cent; out of euro it multiplies and rounds half up to a whole %1, the currency&apos;s smallest unit. Both are worked out exactly in decimal digits.</translation>
     </message>
+    <message>
+        <source>«%1»</source>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>KalvexApplication</name>

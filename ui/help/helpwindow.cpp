@@ -158,14 +158,22 @@ void HelpWindow::setcurrency(const CurrencyChoice &choice)
             {tr("Menu bar"), tr("%1 ends Kalvex, %2 copies the display, %3 shows the about box")
                                  .arg(menuentry("E&xit"), menuentry("Copy"), menuentry("&About"))},
         });
+    // The currency's own sign in the examples, as they would be pasted.
+    const QString sign = QString::fromUtf8(currency.abbreviation.data(),
+                                           qsizetype(currency.abbreviation.size()));
+    QStringList quoted;
+    for (const QString &example :
+         {innotation(QStringLiteral("1.234,56"), decimalsep) + QStringLiteral(" \u20AC"),
+          sign + QStringLiteral(" 500"), innotation(QStringLiteral("-12,30"), decimalsep),
+          innotation(QStringLiteral("1.000,-"), decimalsep) + QLatin1Char(' ') + sign})
+        quoted.append(tr("\u00AB%1\u00BB").arg(example));
+    const QString examples = quoted.join(QStringLiteral(", "));
     const QString paste = section(
         tr("Paste"),
         {
             tr("Paste takes one amount from the clipboard, written as on a bank statement, a "
                "spreadsheet or a price list: %1.")
-                .arg(innotation(QStringLiteral("\u00AB1.234,56 \u20AC\u00BB, \u00ABDM 500\u00BB, "
-                                               "\u00AB-12,30\u00BB, \u00AB1.000,- DM\u00BB"),
-                                decimalsep)),
+                .arg(examples),
             tr("The digits may be grouped by threes; \u20AC, EUR or the chosen currency's code or "
                "sign (%1) may stand at either end; a "
                "dash in place of the cents (one or two, \u00AB-\u00BB or \u00AB\u2013\u00BB) makes a "
