@@ -172,7 +172,7 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
     </message>
     <message>
         <source>Unterlauf bei Fließkommaoperation</source>
-        <translation>Загуба на точност при много малко число с плаваща запетая</translation>
+        <translation>Твърде малък резултат при операция с плаваща запетая</translation>
     </message>
 </context>
 <context>
@@ -263,7 +263,7 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
     </message>
     <message>
         <source>Resting on a key</source>
-        <translation>Показалец върху бутон</translation>
+        <translation>Задържане на показалеца върху бутон</translation>
     </message>
     <message>
         <source>Shows its hint, where it has one</source>
@@ -468,7 +468,7 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
     <name>TFkalvex</name>
     <message>
         <source>Kalvex  EURO-DM    freeware</source>
-        <translation>Kalvex  EURO-DM    свободна програма</translation>
+        <translation>Kalvex  EURO-DM    безплатна програма</translation>
     </message>
     <message>
         <source>display</source>
@@ -492,7 +492,7 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
     </message>
     <message>
         <source>Kalvex  EURO-%1    freeware</source>
-        <translation>Kalvex  EURO-%1    свободна програма</translation>
+        <translation>Kalvex  EURO-%1    безплатна програма</translation>
     </message>
     <message>
         <source>%1 to euro</source>
