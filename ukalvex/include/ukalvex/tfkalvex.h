@@ -6,9 +6,11 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 
 class BevelPanel;
 class ClipboardReader;
+class FrameSize;
 class HelpWindow;
 class HintDisplay;
 class QAction;
@@ -26,6 +28,7 @@ class TFkalvex : public QMainWindow, private ukalvex::CalculatorView {
 public:
     // Numbers are entered and shown with the user's decimal separator.
     explicit TFkalvex(char decimalsep, QWidget *parent = nullptr);
+    ~TFkalvex() override;
 
     // The about box that the menu command About shows modally.
     void setaboutbox(QDialog *box);
@@ -102,7 +105,6 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     void setdisplaycaption(std::string_view caption) override;
@@ -122,6 +124,7 @@ private:
     std::deque<std::function<void()>> held_;
     QDialog *aboutbox_ = nullptr;
     HelpWindow *help_ = nullptr;
-    QSize normalsize_;
+    // The frame's one size, kept by the window system's own means.
+    std::unique_ptr<FrameSize> framesize_;
     bool placed_ = false;
 };
