@@ -5,11 +5,13 @@
 // metacity, mutter and kwin offer no maximise at all, so the hints give a
 // minimum alone. What forbids the drag instead is the Motif hints: Qt 6.4
 // puts the resize function into them for every framed window, and this
-// writes them again without it, which openbox, xfwm4, icewm and fluxbox
-// honour by refusing every drag of the frame. metacity, mutter and kwin
-// maximise only windows they may resize, so they let the frame follow the
-// mouse; what the window is given in its normal state, by them or by
-// another program's configure, is put back once no mouse button is held.
+// writes them again as "all functions but resize", which xfwm4, icewm and
+// fluxbox honour by refusing every drag of the frame. openbox reads only a
+// plain list of functions (and takes maximise away with resize), metacity,
+// mutter and kwin maximise only windows they may resize: they let the
+// frame follow the mouse, and what the window is given in its normal
+// state, by them or by another program's configure, is put back once no
+// mouse button is held.
 //
 // The size is read from the X server, not from Qt, which already shows the
 // size last asked for, and put back by configuring the width and height
@@ -43,20 +45,16 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 namespace {
 
 // _MOTIF_WM_HINTS as Motif lays them out: flags, functions, decorations,
-// input mode, status.
+// input mode, status. With "all" among the functions, the others listed
+// are the ones taken away.
 constexpr uint32_t hintsfunctions = 1 << 0;
 constexpr uint32_t hintsdecorations = 1 << 1;
 constexpr uint32_t functionall = 1 << 0;
 constexpr uint32_t functionresize = 1 << 1;
-constexpr uint32_t functionmove = 1 << 2;
-constexpr uint32_t functionminimise = 1 << 3;
-constexpr uint32_t functionmaximise = 1 << 4;
-constexpr uint32_t functionclose = 1 << 5;
 constexpr uint32_t decorationborder = 1 << 1;
 constexpr uint32_t decorationtitle = 1 << 3;
 constexpr uint32_t decorationmenu = 1 << 4;
