@@ -17,12 +17,9 @@
 // What lets it go: a Qt that applies a configure's state before bounding
 // its size (Qt 6.4 applies the size first and reports the state after).
 
-#include "widgets/framesize.h"
-
-#include "framesizes.h"
+#include "wayland/waylandframesize.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -73,7 +70,5 @@ private:
 
 std::unique_ptr<FrameSize> makewaylandframesize(QWidget *window)
 {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        return nullptr;
     return std::make_unique<WaylandFrameSize>(window);
 }

@@ -29,9 +29,7 @@
 // cannot be resized (a size policy for the frame that reaches the Motif
 // hints); Qt up to 6.4 has none.
 
-#include "widgets/framesize.h"
-
-#include "framesizes.h"
+#include "x11/x11framesize.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
