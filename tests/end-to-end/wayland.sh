@@ -140,8 +140,11 @@ poll 40 shows "0 0 800 600" || fail "the maximise box left the window at $(mainv
 maximisebox 800 0
 poll 40 shows "$normalview" || fail "restored, the window stands at $(mainview), not at $normalview"
 pointeraway
-windowpicture "$SCRATCH/restored.png"
-[ "$(compare -metric AE "$SCRATCH/restored.png" "$SCRATCH/normal.png" null: 2>&1)" = 0 ] ||
+looksnormal() {
+    windowpicture "$SCRATCH/restored.png"
+    [ "$(compare -metric AE "$SCRATCH/restored.png" "$SCRATCH/normal.png" null: 2>&1)" = 0 ]
+}
+poll 40 looksnormal ||
     fail "restored, the window looks different: $(compare -metric AE "$SCRATCH/restored.png" "$SCRATCH/normal.png" null: 2>&1) pixels"
 
 focusmain
