@@ -123,7 +123,7 @@ maximisedlayout() {
 
 # The routes to the maximised state and back: the window manager's
 # _NET_WM_STATE (as a pager asks for it), a double-click on the title bar,
-# and the window manager's key where it has one.
+# the maximise box and the window manager's key where the test finds them.
 bystate() { wmctrl -i -r "$WINDOW" -b "$1,maximized_vert,maximized_horz"; }
 bytitle() {
     local left right top bottom g x y
@@ -133,6 +133,21 @@ bytitle() {
     y=${x#*+}
     x=${x%+*}
     xdotool mousemove $((x + 100)) $((y - top / 2)) click --repeat 2 --delay 100 1
+}
+# openbox makes each title-bar button a window of its own; in its default
+# layout the last three are iconify, maximise and close.
+bybox() {
+    local frame=$WINDOW parent root box
+    root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+    while parent=$(xwininfo -id "$frame" -children | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p') &&
+        [ "$((parent))" != "$((root))" ]; do
+        frame=$parent
+    done
+    box=$(xwininfo -id "$frame" -tree | sed -n 's/.* \([0-9]*\)x\1+[1-9][0-9]*+[0-9]*  +\([0-9]*\)+\([0-9]*\)$/\2 \3 \1/p' |
+        sort -n | tail -n 2 | head -n 1)
+    read -r x y side <<<"$box"
+    [ -n "${side:-}" ] || fail "$wm: no maximise box in the frame $frame"
+    xdotool mousemove $((x + side / 2)) $((y + side / 2)) click 1
 }
 bykey() {
     xdotool windowactivate --sync "$WINDOW"
@@ -223,7 +238,7 @@ mainwindow() {
 KALVEXPROGRAM=$1
 
 # openbox binds no key to maximising.
-mainwindow openbox state title
+mainwindow openbox state title box
 
 xdotool windowactivate --sync "$WINDOW"
 keys alt+a
