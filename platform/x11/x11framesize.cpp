@@ -109,8 +109,9 @@ public:
 
     bool eventFilter(QObject *, QEvent *event) override
     {
-        // Qt writes its Motif hints when it makes the X window; the window
-        // manager reads them when the window is mapped, just after Show.
+        // Qt writes its Motif hints when it makes the X window, and not
+        // again unless the window's flags change; the window manager reads
+        // them when the window is mapped, just after Show.
         if (event->type() == QEvent::Show && id_ == XCB_WINDOW_NONE) {
             id_ = xcb_window_t(window_->winId());
             writemotifhints();
@@ -134,9 +135,6 @@ public:
                 statechanged_ = true;
                 if (!check_.isActive())
                     check_.start();
-            } else if (property->window == id_ && property->atom == motifhints_ &&
-                       property->state == XCB_PROPERTY_NEW_VALUE && !oursmotifhints()) {
-                writemotifhints();
             }
             break;
         }
@@ -216,17 +214,6 @@ private:
                                   0, 0};
         xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, id_, motifhints_, motifhints_, 32, 5, hints);
         xcb_flush(connection_);
-    }
-
-    bool oursmotifhints() const
-    {
-        xcb_get_property_reply_t *reply = xcb_get_property_reply(
-            connection_, xcb_get_property(connection_, 0, id_, motifhints_, motifhints_, 0, 5), nullptr);
-        const bool ours = reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 8 &&
-                          static_cast<const uint32_t *>(xcb_get_property_value(reply))[1] ==
-                              (functionall | functionresize);
-        std::free(reply);
-        return ours;
     }
 
     // Runs a moment after the window manager has told of a new size or
