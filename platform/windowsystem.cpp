@@ -4,6 +4,7 @@
 #include "widgets/framesize.h"
 #include "widgets/placement.h"
 
+#include "wayland/waylandclipboardrequest.h"
 #include "wayland/waylandframesize.h"
 #include "x11/framewatch.h"
 #include "x11/x11clipboardrequest.h"
@@ -26,15 +27,14 @@ bool onwayland()
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-// Qt's own clipboard, for window systems other than X11. It waits for the
-// holder while the event loop stands still; on Wayland it reads the
-// holder's pipe and gives up after a second without data.
+// Qt's own clipboard, for the window systems without a reader of their own
+// (the offscreen one of the tests, whose clipboard lives in the process).
 class ToolkitRequest final : public ClipboardReader::Request {
 public:
     void start(Done done) override
     {
         const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
-        done(&text);
+        done(text.toUtf8().size() <= ClipboardReader::sizelimit ? &text : nullptr);
     }
     void cancel() override {}
 };
@@ -81,6 +81,9 @@ std::unique_ptr<ClipboardReader::Request> ClipboardReader::Request::make()
     if (onx11())
         if (std::unique_ptr<Request> x11 = makex11request())
             return x11;
+    if (onwayland())
+        if (std::unique_ptr<Request> wayland = makewaylandrequest())
+            return wayland;
     return std::make_unique<ToolkitRequest>();
 }
 
