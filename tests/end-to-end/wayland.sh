@@ -93,7 +93,7 @@ poll 200 grep -q "$about\.destroy" "$SCRATCH/protocol" || fail "Enter did not cl
 # gives back the size, the place and the picture the window had.
 maximisebox() {
     xdotool mousemove 1000 900
-    xdotool mousemove --window "$compositor" $(($1 - 41)) $(($2 + 14))
+    xdotool mousemove --window "$COMPOSITOR" $(($1 - 41)) $(($2 + 14))
     xdotool mousemove_relative 1 0 click 1
 }
 shows() {
@@ -103,7 +103,7 @@ shows() {
 # (weston follows the X pointer once it has come in from outside).
 pointeraway() {
     xdotool mousemove 1000 900
-    xdotool mousemove --window "$compositor" 797 597
+    xdotool mousemove --window "$COMPOSITOR" 797 597
     xdotool mousemove_relative 1 1
 }
 focusmain
