@@ -4,20 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: kalvex [--help | --version]
-A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
-
-  --help     print this help and exit
-  --version  print the version and exit
-</source>
-        <translation>Aufruf: kalvex [--help | --version]
-Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
-
-  --help     diese Hilfe zeigen und beenden
-  --version  die Version zeigen und beenden
-</translation>
-    </message>
-    <message>
         <source>kalvex: cannot write to standard output
 </source>
         <translation>kalvex: kann nicht auf die Standardausgabe schreiben
@@ -28,6 +14,32 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
 </source>
         <translation>kalvex: unbekannte Option &apos;%1&apos;
 </translation>
+    </message>
+    <message>
+        <source>Usage: kalvex [--help | --version | --export-tape FILE]
+A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
+
+  --help              print this help and exit
+  --version           print the version and exit
+  --export-tape FILE  write the tape to FILE (CSV, or plain text if FILE
+                      ends in .txt) and exit
+</source>
+        <translation>Aufruf: kalvex [--help | --version | --export-tape DATEI]
+Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
+
+  --help               diese Hilfe zeigen und beenden
+  --version            die Version zeigen und beenden
+  --export-tape DATEI  den Rechenstreifen in DATEI schreiben (CSV, oder
+                       Text, wenn DATEI auf .txt endet) und beenden
+</translation>
+    </message>
+    <message>
+        <source>kalvex: there is no tape to export at %1</source>
+        <translation>kalvex: unter %1 gibt es keinen Rechenstreifen zum Exportieren</translation>
+    </message>
+    <message>
+        <source>kalvex: cannot write %1: %2</source>
+        <translation>kalvex: %1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -335,16 +347,84 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
 <context>
     <name>TapeControl</name>
     <message>
-        <source>The tape file %1 could not be read and could not be set aside: the entries that could be read are shown, new ones are not saved.</source>
-        <translation>Die Streifendatei %1 ließ sich nicht lesen und nicht beiseitelegen: Die lesbaren Einträge werden gezeigt, neue werden nicht gespeichert.</translation>
+        <source>The tape file %1 could not be read and could not be set aside: new entries are not saved.</source>
+        <translation>Die Streifendatei %1 ließ sich nicht lesen und nicht beiseitelegen: Neue Einträge werden nicht gespeichert.</translation>
     </message>
     <message>
-        <source>The tape file could not be read as a tape. It was kept as %1; the entries that could be read are shown.</source>
-        <translation>Die Streifendatei ließ sich nicht als Rechenstreifen lesen. Sie wurde als %1 aufbewahrt; die lesbaren Einträge werden gezeigt.</translation>
+        <source>The tape file could not be read as a tape. It was kept as %1, and a new tape begins.</source>
+        <translation>Die Streifendatei ließ sich nicht als Rechenstreifen lesen. Sie wurde als %1 aufbewahrt, und ein neuer Streifen beginnt.</translation>
     </message>
     <message>
-        <source>The tape could not be saved: %1. Its entries stay here until Kalvex ends, and are saved with the next entry if they can be.</source>
-        <translation>Der Rechenstreifen ließ sich nicht speichern: %1. Seine Einträge bleiben hier, bis Kalvex endet, und werden mit dem nächsten Eintrag gespeichert, wenn es geht.</translation>
+        <source>Some lines of the tape file are no entries of a tape; they were passed over.</source>
+        <translation>Einige Zeilen der Streifendatei sind keine Einträge eines Streifens; sie wurden übergangen.</translation>
+    </message>
+    <message>
+        <source>Entries of the tape could not be saved: %1. If Kalvex quits now, they are lost.</source>
+        <translation>Einträge des Rechenstreifens ließen sich nicht speichern: %1. Wenn Kalvex jetzt endet, gehen sie verloren.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Trotzdem beenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved: %1. Its entries stay here and are saved as soon as they can be.</source>
+        <translation>Der Rechenstreifen ließ sich nicht speichern: %1. Seine Einträge bleiben hier und werden gespeichert, sobald es geht.</translation>
+    </message>
+    <message>
+        <source>The tape could not be changed: %1. Try again.</source>
+        <translation>Der Rechenstreifen ließ sich nicht ändern: %1. Bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>another Kalvex window is using it</source>
+        <translation>ein anderes Kalvex-Fenster verwendet ihn gerade</translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>%1 ist keine Datei</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Note on %1:</source>
+        <translation>Notiz zu %1:</translation>
+    </message>
+    <message>
+        <source>CSV for spreadsheets (*.csv)</source>
+        <translation>CSV für Tabellenkalkulationen (*.csv)</translation>
+    </message>
+    <message>
+        <source>Plain text (*.txt)</source>
+        <translation>Reiner Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>PDF, the printed strip (*.pdf)</source>
+        <translation>PDF, der gedruckte Streifen (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save tape as</source>
+        <translation>Rechenstreifen speichern unter</translation>
+    </message>
+    <message>
+        <source>Kalvex tape</source>
+        <translation>Kalvex-Rechenstreifen</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved as %1: %2</source>
+        <translation>Der Rechenstreifen ließ sich nicht als %1 speichern: %2</translation>
+    </message>
+    <message>
+        <source>Print tape</source>
+        <translation>Rechenstreifen drucken</translation>
     </message>
 </context>
 <context>
@@ -409,10 +489,6 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
         <translation>Strg+T zeigt oder verbirgt den Rechenstreifen. Ein Doppelklick auf einen Eintrag oder die Eingabetaste darauf übernimmt sein Ergebnis.</translation>
     </message>
     <message>
-        <source>Copy the whole tape as text, a tab between the amounts; Ctrl+C in the list copies the selected entries</source>
-        <translation>Den ganzen Streifen als Text kopieren, mit einem Tabulator zwischen den Beträgen; Strg+C in der Liste kopiert die gewählten Einträge</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
@@ -435,6 +511,88 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
     <message>
         <source>Clear the tape; Undo clear brings it back until the next entry</source>
         <translation>Den Streifen löschen; „Löschen rückgängig“ holt ihn bis zum nächsten Eintrag zurück</translation>
+    </message>
+    <message>
+        <source>Copy the whole tape as text, a row each of calculation, result and unit; Ctrl+C in the list copies the selected entries</source>
+        <translation>Den ganzen Streifen als Text kopieren, je Eintrag eine Zeile mit Rechnung, Ergebnis und Einheit; Strg+C in der Liste kopiert die gewählten Einträge</translation>
+    </message>
+    <message>
+        <source>Find an amount or a note</source>
+        <translation>Einen Betrag oder eine Notiz suchen</translation>
+    </message>
+    <message>
+        <source>Find in the tape</source>
+        <translation>Im Rechenstreifen suchen</translation>
+    </message>
+    <message>
+        <source>Type an amount or a word of a note; Enter goes to the entry found, F3 there finds the one before, Escape closes</source>
+        <translation>Einen Betrag oder ein Wort einer Notiz eingeben; die Eingabetaste geht zum gefundenen Eintrag, F3 findet dort den davor, Esc schließt</translation>
+    </message>
+    <message>
+        <source>Note…</source>
+        <translation>Notiz…</translation>
+    </message>
+    <message>
+        <source>Delete entry</source>
+        <translation>Eintrag löschen</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Suchen…</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Weitersuchen</translation>
+    </message>
+    <message>
+        <source>Save tape as…</source>
+        <translation>Rechenstreifen speichern unter…</translation>
+    </message>
+    <message>
+        <source>Print tape…</source>
+        <translation>Rechenstreifen drucken…</translation>
+    </message>
+    <message>
+        <source>Keep the tape when Kalvex ends</source>
+        <translation>Rechenstreifen aufbewahren, wenn Kalvex endet</translation>
+    </message>
+</context>
+<context>
+    <name>TapeStrip</name>
+    <message>
+        <source>Kalvex tape</source>
+        <translation>Kalvex-Rechenstreifen</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Gedruckt %1</translation>
+    </message>
+    <message>
+        <source>The tape is empty.</source>
+        <translation>Der Rechenstreifen ist leer.</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWords</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <translation>Rechnung</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
     </message>
 </context>
 <context>
