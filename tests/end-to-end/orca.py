@@ -33,12 +33,14 @@ MODIFIERS = {"left shift", "right shift", "left control", "right control", "left
              "right alt"}
 # Each locale the program is heard under: its decimal separator, and in its
 # language the window's title, the menu line, the help's text, the tape's
-# name and words, the memory's news, the first entry of the tape's menu and
-# the message of a failure.
+# name and words, the memory's news, the first entry of the tape's menu,
+# the message of a failure and what a change of the currency says.
 LOCALES = [
     ("de_DE.UTF-8", ",", {"title": "Kalvex  EURO-DM    Freeware frame.",
                           "menu": "Beenden Kopieren Über",
                           "rounded": "gerundet",
+                          "schilling": "Österreichischer Schilling gewählt",
+                          "mark": "Deutsche Mark gewählt",
                           "help": "Hilfe; die Pfeiltasten lesen sie Zeile für Zeile label.",
                           "tape": "Rechenstreifen.",
                           "plus": "plus", "times": "mal", "equals": "gleich",
@@ -49,6 +51,8 @@ LOCALES = [
     ("en_US.UTF-8", ".", {"title": "Kalvex  EURO-DM    freeware frame.",
                           "menu": "Exit Copy About",
                           "rounded": "rounded is",
+                          "schilling": "Austrian schilling chosen",
+                          "mark": "Deutsche Mark chosen",
                           "help": "Help; the arrow keys read it line by line label.",
                           "tape": "Tape.",
                           "plus": "plus", "times": "times", "equals": "equals",
@@ -461,6 +465,15 @@ def session(processes, program, environment, places, speech, s, words):
     transcript.append(("tape, Up", heard[-1:]))
     xdotool("key", "ctrl+t")
     speech.wait([], "the tape closed")
+
+    # A currency chosen in the display's menu is said with the number, 42
+    # from the tape's steps; the
+    # Mark, chosen again, leaves the next session as this one began.
+    xdotool("windowactivate", "--sync", calculator.window)
+    for what, keys, expected in [("schilling chosen", ["shift+F10", "Down", "Return"], "schilling"),
+                                 ("Mark chosen", ["shift+F10"] + ["Down"] * 5 + ["Return"], "mark")]:
+        xdotool("key", *keys)
+        transcript.append((what, speech.hears(f"{words[expected]}, 42", f"after {what}")))
 
     xdotool("windowactivate", "--sync", calculator.window)
     xdotool("key", "alt+x")

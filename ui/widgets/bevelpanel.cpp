@@ -99,6 +99,11 @@ void BevelPanel::speakcaption()
     PanelVoice::say(this, spokencaption(caption_));
 }
 
+void BevelPanel::speaknote(const QString &note)
+{
+    PanelVoice::say(this, note + QStringLiteral(", ") + spokencaption(caption_));
+}
+
 void BevelPanel::say(const QString &text)
 {
     PanelVoice::say(this, text);

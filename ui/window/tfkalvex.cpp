@@ -1,5 +1,6 @@
 #include "window/tfkalvex.h"
 
+#include "window/currencymenu.h"
 #include "window/failuretext.h"
 #include "window/keypad.h"
 #include "window/tapecontrol.h"
@@ -10,6 +11,7 @@
 #include "widgets/bevelpanel.h"
 #include "widgets/blankmenuentry.h"
 #include "widgets/clipboardreader.h"
+#include "widgets/framesize.h"
 #include "widgets/hintdisplay.h"
 #include "widgets/menubarstyle.h"
 #include "widgets/panelvoice.h"
@@ -114,31 +116,6 @@ QString keysdescription(const KeyDef &def)
     return hint.isEmpty() ? keys : QCoreApplication::translate("Keypad", "%1; %2").arg(hint, keys);
 }
 
-// The keys of the buttons that no character types, for the help: what
-// each does, and the button's caption, where it has one.
-QList<std::pair<QString, QString>> buttonkeys()
-{
-    // In the order of the calculator's keys, not of the pad's rows.
-    std::vector<const KeyDef *> defs;
-    for (const KeyDef &def : keypad)
-        if (def.shortcut.key() != Qt::Key_unknown)
-            defs.push_back(&def);
-    std::sort(defs.begin(), defs.end(),
-              [](const KeyDef *a, const KeyDef *b) { return a->key < b->key; });
-    QList<std::pair<QString, QString>> rows;
-    for (const KeyDef *entry : defs) {
-        const KeyDef &def = *entry;
-        QString does = keypadtext(def.spokenname);
-        if (!does.isEmpty())
-            does[0] = does[0].toUpper();
-        if (*def.caption)
-            does = QCoreApplication::translate("TFkalvex", "%1, as %2 does")
-                       .arg(does, QString::fromLatin1(def.caption));
-        rows.append({QKeySequence(def.shortcut).toString(QKeySequence::NativeText), does});
-    }
-    return rows;
-}
-
 // Alt+X and Alt+A choose Exit and About in every language, beside the
 // mnemonic that a translated caption gives them.
 void keepmnemonic(QAction *entry, Qt::Key letter)
@@ -217,13 +194,79 @@ TFkalvex::TFkalvex(char decimalsep, QWidget *parent)
     connect(MainMenu1, &QMenuBar::triggered, hints_, &HintDisplay::cancel);
 
     // The display over the key pad, the key pad as large as its buttons
-    // need, and the menu bar over both.
-    normalsize_ = sizeHint();
-    setFixedSize(normalsize_);
+    // need, and the menu bar over both: the frame cannot be dragged to
+    // another size, but the window can be maximised.
+    framesize_ = FrameSize::make(this);
+    framesize_->setsize(sizeHint());
+
+    // The conversions' buttons and the display choose the currency.
+    for (QWidget *chooser : {static_cast<QWidget *>(display1), static_cast<QWidget *>(kalvex),
+                             static_cast<QWidget *>(eurodm)}) {
+        chooser->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(chooser, &QWidget::customContextMenuRequested, this,
+                [this, chooser](const QPoint &at) { popupcurrencies(chooser->mapToGlobal(at)); });
+    }
     display1->installEventFilter(this);
 
     FormCreate();
 }
+
+CurrencyMenu *TFkalvex::currencymenu()
+{
+    if (!currencies_) {
+        currencies_ = new CurrencyMenu(this);
+        connect(currencies_, &CurrencyMenu::chosen, this, &TFkalvex::choosecurrency);
+    }
+    currencies_->setchoice(currency_);
+    return currencies_;
+}
+
+void TFkalvex::popupcurrencies(const QPoint &at)
+{
+    hints_->cancel();
+    currencymenu()->popup(at);
+}
+
+// The Mark keeps the captions, names and title the calculator was made
+// with; every other currency shows its code in their place.
+void TFkalvex::setcurrency(const CurrencyChoice &choice)
+{
+    currency_ = choice;
+    calculator_.setcurrency(*choice.currency, choice.rounding);
+    const ukalvex::Currency &currency = *choice.currency;
+    if (&currency == &ukalvex::deutschemark) {
+        setWindowTitle(tr("Kalvex  EURO-DM    freeware"));
+        kalvex->setText(QStringLiteral("DM => EURO"));
+        eurodm->setText(QStringLiteral("EURO => DM"));
+        kalvex->setAccessibleName(keypadtext("DM to euro"));
+        eurodm->setAccessibleName(keypadtext("euro to DM"));
+    } else {
+        const QString code = QString::fromLatin1(currency.code.data(), qsizetype(currency.code.size()));
+        const QString name = currencyname(currency);
+        setWindowTitle(tr("Kalvex  EURO-%1    freeware").arg(code));
+        kalvex->setText(code + QStringLiteral(" => EURO"));
+        eurodm->setText(QStringLiteral("EURO => ") + code);
+        kalvex->setAccessibleName(tr("%1 to euro").arg(name));
+        eurodm->setAccessibleName(tr("euro to %1").arg(name));
+    }
+    if (help_)
+        help_->setcurrency(choice, buttonkeys());
+}
+
+void TFkalvex::choosecurrency(const CurrencyChoice &choice)
+{
+    const bool sameone = choice.currency == currency_.currency;
+    setcurrency(choice);
+    keepcurrency(choice);
+    QString note = tr("%1 chosen").arg(currencyname(*choice.currency));
+    if (sameone || choice.rounding == ukalvex::Rounding::up)
+        note = choice.rounding == ukalvex::Rounding::up
+                   ? tr("%1, rounded up as for wages and pensions").arg(note)
+                   : tr("%1, rounded half up").arg(note);
+    display1->speaknote(note);
+}
+
+TFkalvex::~TFkalvex() = default;
 
 void TFkalvex::buildkeypad()
 {
@@ -364,6 +407,30 @@ void TFkalvex::setmemoryrecallenabled(bool enabled)
     btnmr->setEnabled(enabled);
 }
 
+// What each does, by its name, and its caption, both as the currency has
+// them now.
+QList<std::pair<QString, QString>> TFkalvex::buttonkeys() const
+{
+    // In the order of the calculator's keys, not of the pad's rows.
+    std::vector<const KeyDef *> defs;
+    for (const KeyDef &def : keypad)
+        if (def.shortcut.key() != Qt::Key_unknown)
+            defs.push_back(&def);
+    std::sort(defs.begin(), defs.end(),
+              [](const KeyDef *a, const KeyDef *b) { return a->key < b->key; });
+    QList<std::pair<QString, QString>> rows;
+    for (const KeyDef *def : defs) {
+        const SpeedButton *button = this->*def->field;
+        QString does = button->accessibleName();
+        if (!does.isEmpty())
+            does[0] = does[0].toUpper();
+        if (!button->text().isEmpty())
+            does = tr("%1, as %2 does").arg(does, button->text());
+        rows.append({QKeySequence(def->shortcut).toString(QKeySequence::NativeText), does});
+    }
+    return rows;
+}
+
 void TFkalvex::FormCreate()
 {
     calculator_.press(ukalvex::Key::clear);
@@ -448,6 +515,13 @@ bool TFkalvex::eventFilter(QObject *watched, QEvent *event)
 
 void TFkalvex::keyPressEvent(QKeyEvent *event)
 {
+    // The context menu's keys, on the display that holds the focus.
+    const bool menukey = event->key() == Qt::Key_Menu ||
+                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menukey && display1->hasFocus()) {
+        popupcurrencies(display1->mapToGlobal(display1->rect().bottomRight()));
+        return;
+    }
     guarded(*this, [this, event] {
         FormKeyDown(event->key(), event->modifiers());
         // With Alt held a character belongs to the menu bar's mnemonics.
@@ -504,7 +578,7 @@ void TFkalvex::About1Click()
 void TFkalvex::Help1Click()
 {
     if (!help_)
-        help_ = new HelpWindow(calculator_.decimalsep(), buttonkeys(), this);
+        help_ = new HelpWindow(calculator_.decimalsep(), currency_, buttonkeys(), this);
     help_->show();
     help_->raise();
     help_->activateWindow();
@@ -531,9 +605,7 @@ void TFkalvex::Tape1Click()
     // The size follows the layout with or without the panel.
     centralWidget()->layout()->activate();
     layout()->activate();
-    normalsize_ = sizeHint();
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        setFixedSize(normalsize_);
+    framesize_->setsize(sizeHint());
     if (open)
         panel->scrolltonewest();
 }
@@ -545,17 +617,4 @@ void TFkalvex::showEvent(QShowEvent *event)
         centreonscreen(this);
     }
     QMainWindow::showEvent(event);
-}
-
-void TFkalvex::changeEvent(QEvent *event)
-{
-    // The frame has one size, so that no border offers to drag it to
-    // another; maximised, the window takes whatever size it is given.
-    if (event->type() == QEvent::WindowStateChange) {
-        if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        else
-            setFixedSize(normalsize_);
-    }
-    QMainWindow::changeEvent(event);
 }

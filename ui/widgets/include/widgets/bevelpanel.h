@@ -35,6 +35,8 @@ public:
     // Has a screen reader that follows the panel's window say `text` as
     // news about what the panel shows.
     void say(const QString &text);
+    // Has a screen reader speak the note before the caption, once.
+    void speaknote(const QString &note);
 
     // The panel's area inside its client edge; children are placed from
     // its top-left corner.

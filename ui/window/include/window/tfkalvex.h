@@ -1,14 +1,18 @@
 #pragma once
 
 #include "calculator/calculator.h"
+#include "currency/currencychoice.h"
 
 #include <QMainWindow>
 
 #include <deque>
 #include <functional>
+#include <memory>
 
 class BevelPanel;
+class CurrencyMenu;
 class ClipboardReader;
+class FrameSize;
 class HelpWindow;
 class HintDisplay;
 class QAction;
@@ -26,6 +30,14 @@ class TFkalvex : public QMainWindow, private ukalvex::CalculatorView {
 public:
     // Numbers are entered and shown with the user's decimal separator.
     explicit TFkalvex(char decimalsep, QWidget *parent = nullptr);
+    ~TFkalvex() override;
+
+    // The currency the conversions use, shown on their buttons, in the
+    // title and the help. The Mark until set.
+    void setcurrency(const CurrencyChoice &choice);
+    const CurrencyChoice &currency() const { return currency_; }
+    // The menu of currencies, made when first asked for.
+    CurrencyMenu *currencymenu();
 
     // The about box that the menu command About shows modally.
     void setaboutbox(QDialog *box);
@@ -103,7 +115,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     void setdisplaycaption(std::string_view caption) override;
@@ -115,9 +126,16 @@ private:
     void input(ukalvex::Key key);
     void press(ukalvex::Key key);
     void refused(ukalvex::Key key);
+    // The keys of the buttons that no character types, for the help.
+    QList<std::pair<QString, QString>> buttonkeys() const;
+    // A currency chosen in the menu: used, kept for the next start, spoken.
+    void choosecurrency(const CurrencyChoice &choice);
+    void popupcurrencies(const QPoint &at);
     void pasted(const QString *text);
 
     ukalvex::Calculator calculator_;
+    CurrencyChoice currency_;
+    CurrencyMenu *currencies_ = nullptr;
     TapeControl *tape_ = nullptr;
     HintDisplay *hints_ = nullptr;
     ClipboardReader *clipboard_ = nullptr;
@@ -125,7 +143,8 @@ private:
     std::deque<std::function<void()>> held_;
     QDialog *aboutbox_ = nullptr;
     HelpWindow *help_ = nullptr;
-    QSize normalsize_;
+    // The frame's one size, kept by the window system's own means.
+    std::unique_ptr<FrameSize> framesize_;
     bool placed_ = false;
     // Counts the captions the calculator has set, to tell a key that
     // changed nothing on the display.
