@@ -12,7 +12,7 @@ namespace {
 // A widget window paints itself when it is first exposed. The watcher lets
 // that exposure be handled to its end, then does its work within the same
 // event, so that no key or click can come first.
-class FirstExposure : public QObject {
+class FirstExposure final : public QObject {
 public:
     FirstExposure(QWindow *window, std::function<void()> work)
         : QObject(window), window_(window), work_(std::move(work))

@@ -3,57 +3,37 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
-namespace {
-
-bool isclocale(const QByteArray &locale)
+bool messagesinclocale(const QByteArray &lcall, const QByteArray &lcmessages, const QByteArray &lang)
 {
+    const QByteArray locale = !lcall.isEmpty() ? lcall : !lcmessages.isEmpty() ? lcmessages : lang;
     return locale.isEmpty() || locale == "C" || locale.startsWith("C.") || locale == "POSIX";
 }
 
-// "de_DE.UTF-8@euro" gives "de_DE".
-QString withoutcodeset(const QByteArray &name)
+bool messagesinclocale()
 {
-    QByteArray language = name;
-    for (const char mark : {'@', '.'})
-        if (const qsizetype at = language.indexOf(mark); at >= 0)
-            language.truncate(at);
-    return QString::fromLatin1(language);
+    return messagesinclocale(qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG"));
 }
 
-} // namespace
-
-QStringList messagelanguages(const QByteArray &language, const QByteArray &lcall,
-                             const QByteArray &lcmessages, const QByteArray &lang)
+// Qt's system locale lists LANGUAGE and the message locale as its
+// languages, as gettext chooses them, but knows nothing of the C locale's
+// fixed texts.
+Translations::Translations()
 {
-    const QByteArray locale = !lcall.isEmpty() ? lcall : !lcmessages.isEmpty() ? lcmessages : lang;
-    // The C locale's texts are fixed, whatever LANGUAGE asks for.
-    if (isclocale(locale))
-        return {};
-    QStringList languages;
-    for (const QByteArray &one : language.split(':'))
-        if (!one.isEmpty())
-            languages.append(withoutcodeset(one));
-    if (languages.isEmpty())
-        languages.append(withoutcodeset(locale));
-    return languages;
+    if (!messagesinclocale())
+        load(QLocale::system());
 }
 
-QStringList messagelanguages()
+Translations::Translations(const QLocale &locale)
 {
-    return messagelanguages(qgetenv("LANGUAGE"), qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"),
-                            qgetenv("LANG"));
+    load(locale);
 }
 
-Translations::Translations(const QStringList &languages)
+void Translations::load(const QLocale &locale)
 {
-    for (const QString &language : languages) {
-        // "kalvex_de_DE" falls back to "kalvex_de".
-        if (program_.load(QStringLiteral("kalvex_") + language, QStringLiteral(":/i18n"))) {
-            (void)qt_.load(QStringLiteral("qtbase_") + language,
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-            return;
-        }
-    }
+    // "kalvex_de_DE" falls back to "kalvex_de".
+    if (program_.load(locale, QStringLiteral("kalvex"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        (void)qt_.load(QLocale(program_.language()), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 void Translations::install()

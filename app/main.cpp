@@ -1,11 +1,11 @@
 #include "commandline.h"
-#include "displayfailure.h"
+#include "wayland/displayfailure.h"
 #include "app/afterfirstpaint.h"
 #include "app/kalvexapplication.h"
 #include "app/language.h"
-#include "Uabout/tfabout.h"
+#include "about/tfabout.h"
 #include "numtext/numtext.h"
-#include "ukalvex/tfkalvex.h"
+#include "window/tfkalvex.h"
 
 #include <algorithm>
 #include <optional>

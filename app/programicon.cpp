@@ -37,7 +37,7 @@ QImage largepicture()
 // Reads a size from its picture whenever it is asked for and keeps
 // nothing: the windows hand the sizes to the window system, which keeps
 // them, and the program itself never draws its icon.
-class PictureFiles : public QIconEngine {
+class PictureFiles final : public QIconEngine {
 public:
     QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
     {

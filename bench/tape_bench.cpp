@@ -3,9 +3,9 @@
 // the tape panel with all of them. The goal is under 50 ms for both.
 #include "calculator/calculator.h"
 #include "calculator/tape.h"
-#include "ukalvex/tapefile.h"
-#include "ukalvex/tapemodel.h"
-#include "ukalvex/tapepanel.h"
+#include "tape/tapefile.h"
+#include "window/tapemodel.h"
+#include "window/tapepanel.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 //   client WIDTH HEIGHT
 //   NAME CAPTION X Y         a button's centre; its caption without blanks,
 //                            the name again for a glyph button
-#include "ukalvex/keypad.h"
-#include "ukalvex/tfkalvex.h"
+#include "window/keypad.h"
+#include "window/tfkalvex.h"
 #include "widgets/speedbutton.h"
 
 #include <QApplication>

@@ -1,24 +1,26 @@
 #pragma once
 
-#include <QStringList>
+#include <QByteArray>
+#include <QLocale>
 #include <QTranslator>
 
-// The languages the user wants messages in, as gettext chooses them: the
-// locale is the first of LC_ALL, LC_MESSAGES and LANG that is set; under the
-// C locale (C, C.UTF-8, POSIX, or none set) there are none; otherwise the
-// list in LANGUAGE ("de:en") if it is set, else the locale itself. Each as
-// "de_DE", without codeset or modifier.
-QStringList messagelanguages(const QByteArray &language, const QByteArray &lcall,
-                             const QByteArray &lcmessages, const QByteArray &lang);
+// Whether messages are asked for in the C locale (C, C.UTF-8, POSIX, or no
+// locale set): the locale being the first of LC_ALL, LC_MESSAGES and LANG
+// that is set. Its texts are the ones in the code, whatever LANGUAGE asks
+// for, as gettext has it.
+bool messagesinclocale(const QByteArray &lcall, const QByteArray &lcmessages, const QByteArray &lang);
 // The same from the environment.
-QStringList messagelanguages();
+bool messagesinclocale();
 
 // The program's translation and Qt's own for its standard dialogs, for the
-// first of the user's languages that the program has a translation for.
-// With none, the program shows its own texts as they stand in the code.
+// first of the locale's languages (for the system's locale: LANGUAGE, then
+// the message locale) that the program has a translation for. With none,
+// or in the C locale, the program shows its own texts as they stand in the
+// code.
 class Translations {
 public:
-    explicit Translations(const QStringList &languages = messagelanguages());
+    Translations();
+    explicit Translations(const QLocale &locale);
 
     // Usable before the application object exists.
     const QTranslator &program() const { return program_; }
@@ -29,6 +31,8 @@ public:
     void install();
 
 private:
+    void load(const QLocale &locale);
+
     QTranslator program_;
     QTranslator qt_;
 };

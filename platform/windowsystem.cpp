@@ -1,0 +1,48 @@
+// Which window system gets which patch: the one place in the program that
+// asks Qt what it runs on.
+#include "widgets/clipboardrequest.h"
+#include "widgets/placement.h"
+
+#include "x11/framewatch.h"
+#include "x11/x11clipboardrequest.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace {
+
+bool onx11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// Qt's own clipboard, for window systems other than X11. It waits for the
+// holder while the event loop stands still; on Wayland it reads the
+// holder's pipe and gives up after a second without data.
+class ToolkitRequest final : public ClipboardReader::Request {
+public:
+    void start(Done done) override
+    {
+        const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+        done(&text);
+    }
+    void cancel() override {}
+};
+
+} // namespace
+
+std::unique_ptr<ClipboardReader::Request> ClipboardReader::Request::make()
+{
+    if (onx11())
+        if (std::unique_ptr<Request> x11 = makex11request())
+            return x11;
+    return std::make_unique<ToolkitRequest>();
+}
+
+void centreagainwhenframed(QWidget *window)
+{
+    // Elsewhere the window system has placed the frame by the time it is
+    // drawn, or places windows itself.
+    if (onx11())
+        watchframe(window);
+}

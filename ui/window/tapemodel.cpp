@@ -1,0 +1,98 @@
+#include "window/tapemodel.h"
+
+#include <QStringList>
+
+namespace {
+
+QString fromutf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+TapeModel::TapeModel(const ukalvex::Tape &tape, QObject *parent)
+    : QAbstractListModel(parent), tape_(tape), rows_(int(tape.entries().size()))
+{
+}
+
+int TapeModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : rows_;
+}
+
+QVariant TapeModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= int(tape_.entries().size()))
+        return {};
+    const ukalvex::TapeEntry &entry = tape_.entries()[std::size_t(index.row())];
+    switch (role) {
+    case Qt::DisplayRole: {
+        QStringList fields;
+        for (const std::string_view field : entry.fields())
+            fields << fromutf8(field);
+        return fields.join(QLatin1Char(' '));
+    }
+    case Qt::AccessibleTextRole:
+        return sentence(entry);
+    case CalculationRole: {
+        QStringList terms;
+        for (const std::string &term : entry.terms)
+            terms << fromutf8(term);
+        return terms.join(QLatin1Char(' '));
+    }
+    case RelationRole:
+        return fromutf8(entry.relation);
+    case ResultRole:
+        return fromutf8(entry.result);
+    case CurrencyRole:
+        return fromutf8(entry.currency);
+    case StartsGroupRole:
+        return entry.startsgroup && index.row() > 0;
+    default:
+        return {};
+    }
+}
+
+void TapeModel::entryadded()
+{
+    const int now = int(tape_.entries().size());
+    if (now <= rows_) {
+        // Full: the oldest went to make room.
+        beginRemoveRows({}, 0, 0);
+        --rows_;
+        endRemoveRows();
+    }
+    beginInsertRows({}, rows_, rows_);
+    ++rows_;
+    endInsertRows();
+}
+
+void TapeModel::reload()
+{
+    beginResetModel();
+    rows_ = int(tape_.entries().size());
+    endResetModel();
+}
+
+QString TapeModel::sentence(const ukalvex::TapeEntry &entry)
+{
+    using namespace ukalvex;
+    const auto word = [](std::string_view field) -> QString {
+        if (field == tapesign::plus) return tr("plus");
+        if (field == tapesign::minus) return tr("minus");
+        if (field == tapesign::times) return tr("times");
+        if (field == tapesign::dividedby) return tr("divided by");
+        if (field == tapesign::percent) return tr("percent");
+        if (field == tapesign::squareroot) return tr("square root of");
+        if (field == tapesign::memoryadd) return tr("memory plus");
+        if (field == tapesign::equals) return tr("equals");
+        if (field == tapesign::roundsto) return tr("rounded is");
+        if (field == tapesign::error) return tr("error");
+        return fromutf8(field);
+    };
+    QStringList words;
+    for (const std::string_view field : entry.fields())
+        words << word(field);
+    return words.join(QLatin1Char(' '));
+}

@@ -1,0 +1,406 @@
+#include "window/tfkalvex.h"
+
+#include "window/failuretext.h"
+#include "window/keypad.h"
+#include "window/tapecontrol.h"
+#include "window/tapepanel.h"
+
+#include "help/helpwindow.h"
+#include "numtext/numtext.h"
+#include "widgets/bevelpanel.h"
+#include "widgets/blankmenuentry.h"
+#include "widgets/clipboardreader.h"
+#include "widgets/hintdisplay.h"
+#include "widgets/menubarstyle.h"
+#include "widgets/placement.h"
+#include "widgets/speedbutton.h"
+#include "widgets/systemfont.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace {
+
+constexpr int displayheight = 81;
+// The tape panel beside the calculator: room for a calculation of two long
+// amounts and a result of fifteen digits.
+constexpr int tapewidth = 320;
+
+// Runs one handler to its end. A failure the calculator leaves to the
+// application goes out as handlerfailed and never unwinds through Qt.
+template <typename Handler> void guarded(TFkalvex &window, Handler &&handler)
+{
+    try {
+        handler();
+    } catch (const numtext::Exception &failure) {
+        emit window.handlerfailed(failuretext(failure));
+    }
+}
+
+// Built into the program and decoded by Qt itself, without looking for an
+// image-format plugin.
+namespace pictures {
+#include "../../resources/glyphs/backspace.xpm"
+#include "../../resources/glyphs/squareroot.xpm"
+} // namespace pictures
+
+// The key captions and the display's numbers are all in the face the form
+// names (Latin letters, digits and signs), so no fallback faces are looked
+// up for them: fontconfig would sort every installed font for the list.
+QFont formfont(int pixelheight, bool bold)
+{
+    QFont font = systemfont(pixelheight, bold);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
+QString keypadtext(const char *text)
+{
+    return QCoreApplication::translate("Keypad", text);
+}
+
+// Alt+X and Alt+A choose Exit and About in every language, beside the
+// mnemonic that a translated caption gives them.
+void keepmnemonic(QAction *entry, Qt::Key letter)
+{
+    const QKeySequence alt(Qt::ALT | letter);
+    if (QKeySequence::mnemonic(entry->text()) != alt)
+        entry->setShortcut(alt);
+}
+
+} // namespace
+
+TFkalvex::TFkalvex(char decimalsep, QWidget *parent)
+    : QMainWindow(parent), calculator_(this, decimalsep)
+{
+    setObjectName(QStringLiteral("Fkalvex"));
+    setWindowTitle(tr("Kalvex  EURO-DM    freeware"));
+    setFont(formfont(13, false));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+
+    // The calculator's own client area, with the tape beside it when open.
+    auto *area = new QWidget(this);
+    auto *arealayout = new QHBoxLayout(area);
+    arealayout->setContentsMargins(0, 0, 0, 0);
+    arealayout->setSpacing(0);
+    auto *client = new QWidget(area);
+    client->setObjectName(QStringLiteral("client"));
+    arealayout->addWidget(client);
+    auto *layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    display1 = new BevelPanel(client);
+    display1->setObjectName(QStringLiteral("display1"));
+    display1->setAccessibleDescription(tr("display"));
+    display1->setFixedHeight(displayheight);
+    display1->setbevelouter(BevelPanel::Bevel::bvLowered);
+    display1->setbevelinner(BevelPanel::Bevel::bvLowered);
+    display1->setbevelwidth(8);
+    display1->setcolour(clBlack);
+    display1->setfontcolour(clLime);
+    display1->setFont(formfont(27, true));
+    // The display holds the focus, so that a screen reader follows it and
+    // reads it when the window is active again. It takes no key itself:
+    // every key goes on to the window's handlers, and Tab finds nothing
+    // else to move to.
+    display1->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(display1);
+    layout->addWidget(display1);
+
+    Panel2 = new BevelPanel(client);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setAccessibleName(tr("key pad"));
+    Panel2->setbevelouter(BevelPanel::Bevel::bvRaised);
+    Panel2->setbevelinner(BevelPanel::Bevel::bvRaised);
+    Panel2->setbevelwidth(3);
+    Panel2->setclientedge(true);
+    Panel2->setcolour(SystemColour::clBtnShadow);
+    layout->addWidget(Panel2, 1);
+    setCentralWidget(area);
+    tape_ = new TapeControl(calculator_, this, TapeFile(TapeFile::defaultpath()));
+
+    buildkeypad();
+    buildmenu();
+    hints_ = new HintDisplay(this);
+    clipboard_ = new ClipboardReader(this);
+    connect(clipboard_, &ClipboardReader::arrived, this, [this](const QString &text) { pasted(&text); });
+    connect(clipboard_, &ClipboardReader::nothing, this, [this] { pasted(nullptr); });
+    connect(MainMenu1, &QMenuBar::triggered, hints_, &HintDisplay::cancel);
+
+    // The display over the key pad, the key pad as large as its buttons
+    // need, and the menu bar over both.
+    normalsize_ = sizeHint();
+    setFixedSize(normalsize_);
+
+    FormCreate();
+}
+
+void TFkalvex::buildkeypad()
+{
+    Panel2->setclientsize(keypadsize());
+    const QPoint origin = Panel2->clientrect().topLeft();
+    for (const KeyDef &def : keypad) {
+        auto *button = new SpeedButton(Panel2);
+        this->*def.field = button;
+        button->setObjectName(QString::fromLatin1(def.name));
+        button->setGeometry(QRect(origin + QPoint(def.left, def.top),
+                                  QSize(def.width, keyheight)));
+        button->setText(QString::fromLatin1(def.caption));
+        if (def.bluebold != 0) {
+            button->setFont(formfont(def.bluebold, true));
+            button->setfontcolour(clBlue);
+        }
+        button->sethint(keypadtext(def.hint));
+        button->setAccessibleName(keypadtext(def.spokenname));
+        connect(button, &SpeedButton::clicked, this, [this, key = def.key] {
+            guarded(*this, [this, key] { input(key); });
+        });
+    }
+    btnsquareroot->setglyph(Glyph(QImage(pictures::squareroot)));
+    backspace->setglyph(Glyph(QImage(pictures::backspace)));
+    backspace->setlayout(SpeedButton::Layout::blGlyphBottom);
+    btnround1->setlayout(SpeedButton::Layout::blGlyphBottom);
+}
+
+void TFkalvex::buildmenu()
+{
+    // Making a bar reads the picture of its overflow button, and Qt's first
+    // reading of a picture loads every image-format plugin installed to ask
+    // whether it knows the file, though Qt decodes that picture itself.
+    // Made while no plugin folder is known, the bar loads none; the style,
+    // which a plugin may give, is made before.
+    QApplication::style();
+    const QStringList pluginfolders = QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({});
+    MainMenu1 = new QMenuBar(this);
+    QCoreApplication::setLibraryPaths(pluginfolders);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MainMenu1->setNativeMenuBar(false);
+    // The bar keeps the desktop's menu font, not the form's.
+    MainMenu1->setFont(QApplication::font("QMenuBar"));
+    auto *style = new MenuBarStyle;
+    style->setParent(MainMenu1);
+    MainMenu1->setStyle(style);
+    setMenuBar(MainMenu1);
+
+    Exit1 = MainMenu1->addAction(tr("E&xit"));
+    Exit1->setObjectName(QStringLiteral("Exit1"));
+    for (int place = 2; place <= 3; ++place)
+        addblankentry(MainMenu1);
+    Copy1 = MainMenu1->addAction(tr("Copy"));
+    Copy1->setObjectName(QStringLiteral("Copy1"));
+    Copy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    Copy1->setShortcutContext(Qt::WindowShortcut);
+    Paste1 = new QAction(this);
+    Paste1->setObjectName(QStringLiteral("Paste1"));
+    Paste1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_V),
+                          QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
+    Paste1->setShortcutContext(Qt::WindowShortcut);
+    addAction(Paste1);
+    Tape1 = new QAction(this);
+    Tape1->setObjectName(QStringLiteral("Tape1"));
+    Tape1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    Tape1->setShortcutContext(Qt::WindowShortcut);
+    addAction(Tape1);
+    for (int place = 5; place <= 20; ++place)
+        addblankentry(MainMenu1);
+    About1 = MainMenu1->addAction(tr("&About"));
+    About1->setObjectName(QStringLiteral("About1"));
+    keepmnemonic(Exit1, Qt::Key_X);
+    keepmnemonic(About1, Qt::Key_A);
+    // Help has its key but no entry in the bar.
+    Help1 = new QAction(this);
+    Help1->setObjectName(QStringLiteral("Help1"));
+    Help1->setShortcut(QKeySequence(Qt::Key_F1));
+    Help1->setShortcutContext(Qt::WindowShortcut);
+    addAction(Help1);
+
+    connect(Exit1, &QAction::triggered, this, &TFkalvex::Exit1Click);
+    connect(Copy1, &QAction::triggered, this, &TFkalvex::Copy1Click);
+    connect(Paste1, &QAction::triggered, this, &TFkalvex::Paste1Click);
+    // The box's modal loop starts after the entry's trigger has returned:
+    // a screen reader that pressed About through its Action interface gets
+    // its answer at once, not when the box closes.
+    connect(About1, &QAction::triggered, this, &TFkalvex::About1Click, Qt::QueuedConnection);
+    connect(Help1, &QAction::triggered, this, &TFkalvex::Help1Click);
+    connect(Tape1, &QAction::triggered, this, &TFkalvex::Tape1Click);
+}
+
+void TFkalvex::setaboutbox(QDialog *box)
+{
+    aboutbox_ = box;
+}
+
+void TFkalvex::loadtape()
+{
+    tape_->load();
+}
+
+void TFkalvex::addtapeentry(const ukalvex::TapeEntry &entry)
+{
+    tape_->entryadded(entry);
+}
+
+void TFkalvex::setdisplaycaption(std::string_view caption)
+{
+    display1->setcaption(QString::fromLatin1(caption.data(), qsizetype(caption.size())));
+    // Every number the calculator shows is spoken, also one equal to the
+    // number before it (3,7 + 0 = =).
+    display1->speakcaption();
+}
+
+void TFkalvex::setmemoryrecallenabled(bool enabled)
+{
+    btnmr->setEnabled(enabled);
+}
+
+void TFkalvex::FormCreate()
+{
+    calculator_.press(ukalvex::Key::clear);
+}
+
+// The modifiers are not looked at: Shift, Ctrl and Alt with Delete clear
+// the entry as well.
+void TFkalvex::FormKeyDown(int key, Qt::KeyboardModifiers)
+{
+    if (key == Qt::Key_Delete)
+        input(ukalvex::Key::clearentry);
+}
+
+void TFkalvex::FormKeyPress(char key)
+{
+    if (const std::optional<ukalvex::Key> pressed = ukalvex::typedkey(key))
+        input(*pressed);
+}
+
+// While a paste waits for the clipboard, what comes after it waits too, so
+// that every input takes effect in the order it was given.
+void TFkalvex::input(ukalvex::Key key)
+{
+    if (clipboard_->reading())
+        held_.push_back([this, key] { calculator_.press(key); });
+    else
+        calculator_.press(key);
+}
+
+void TFkalvex::keyPressEvent(QKeyEvent *event)
+{
+    guarded(*this, [this, event] {
+        FormKeyDown(event->key(), event->modifiers());
+        // With Alt held a character belongs to the menu bar's mnemonics.
+        if (event->modifiers() & Qt::AltModifier)
+            return;
+        for (const QChar ch : event->text())
+            if (ch.unicode() < 0x80)
+                FormKeyPress(char(ch.unicode()));
+    });
+}
+
+void TFkalvex::Exit1Click()
+{
+    QCoreApplication::quit();
+}
+
+void TFkalvex::Copy1Click()
+{
+    if (clipboard_->reading())
+        held_.push_back([this] { Copy1Click(); });
+    else
+        QGuiApplication::clipboard()->setText(display1->caption(), QClipboard::Clipboard);
+}
+
+// The clipboard is read while the window goes on; a paste while one is
+// under way adds nothing to it.
+void TFkalvex::Paste1Click()
+{
+    clipboard_->read();
+}
+
+// A text that holds no amount, an empty clipboard, one without text and a
+// holder that did not answer in time change nothing; the beep says the
+// paste was refused. Then what was held back meanwhile takes effect.
+void TFkalvex::pasted(const QString *text)
+{
+    if (!text || !calculator_.paste(text->toStdString()))
+        QApplication::beep();
+    while (!held_.empty()) {
+        const std::function<void()> next = std::move(held_.front());
+        held_.pop_front();
+        guarded(*this, next);
+    }
+}
+
+void TFkalvex::About1Click()
+{
+    if (aboutbox_)
+        aboutbox_->exec();
+}
+
+void TFkalvex::Help1Click()
+{
+    if (!help_)
+        help_ = new HelpWindow(calculator_.decimalsep(), this);
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+// The window grows by the panel and shrinks back to its own size; the
+// calculator keeps its place at the left, so keys and clicks go on as
+// before.
+void TFkalvex::Tape1Click()
+{
+    TapePanel *panel = tape_->panel();
+    if (!panel) {
+        panel = tape_->panel(centralWidget());
+        panel->setFixedWidth(tapewidth);
+        centralWidget()->layout()->addWidget(panel);
+    }
+    const bool open = !panel->isVisible();
+    if (!open) {
+        if (panel->isAncestorOf(QApplication::focusWidget()))
+            setFocus();
+        tape_->closed();
+    }
+    panel->setVisible(open);
+    // The size follows the layout with or without the panel.
+    centralWidget()->layout()->activate();
+    layout()->activate();
+    normalsize_ = sizeHint();
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        setFixedSize(normalsize_);
+    if (open)
+        panel->scrolltonewest();
+}
+
+void TFkalvex::showEvent(QShowEvent *event)
+{
+    if (!placed_) {
+        placed_ = true;
+        centreonscreen(this);
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TFkalvex::changeEvent(QEvent *event)
+{
+    // The frame has one size, so that no border offers to drag it to
+    // another; maximised, the window takes whatever size it is given.
+    if (event->type() == QEvent::WindowStateChange) {
+        if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        else
+            setFixedSize(normalsize_);
+    }
+    QMainWindow::changeEvent(event);
+}
