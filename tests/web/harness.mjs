@@ -1,0 +1,81 @@
+// What every web test needs: the built page served on a local port, and
+// Debian's Chromium driven headless, each stopped again by the test.
+
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const repository = path.resolve(here, '..', '..');
+export const pagefolder = process.env.KALVEX_PAGE_DIR ?? path.join(repository, 'build', 'web');
+
+// Serves the page; resolves to the address once the server prints it.
+export function serve() {
+    const server = spawn(process.execPath, [path.join(repository, 'web', 'tools', 'serve.mjs'), pagefolder, '0'],
+                         { stdio: ['ignore', 'pipe', 'inherit'] });
+    return new Promise((resolve, reject) => {
+        server.stdout.setEncoding('utf8');
+        server.stdout.once('data', (line) => resolve({ url: line.trim(), stop: () => server.kill() }));
+        server.once('exit', (code) => reject(new Error(`the page's server ended with ${code}`)));
+    });
+}
+
+// A headless Chromium of its own profile, so that its tape and kept page
+// start empty.
+export async function browser() {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kalvex-chromium-'));
+    const launched = await puppeteer.launch({
+        executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+        headless: true,
+        userDataDir: profile,
+        args: ['--no-sandbox', '--no-first-run', '--no-default-browser-check', '--font-render-hinting=none'],
+    });
+    return {
+        browser: launched,
+        close: async () => {
+            await launched.close();
+            fs.rmSync(profile, { recursive: true, force: true });
+        },
+    };
+}
+
+// Opens the page under a browser language, and waits until it has read its
+// tape.
+export async function open(browser, url, { language = 'en-US', width = 800, height = 600, scale = 1 } = {}) {
+    const page = await browser.newPage();
+    await page.emulate({ viewport: { width, height, deviceScaleFactor: scale }, userAgent: await browser.userAgent() });
+    const session = await page.createCDPSession();
+    await session.send('Emulation.setLocaleOverride', { locale: language });
+    await page.evaluateOnNewDocument((languages) => {
+        Object.defineProperty(navigator, 'languages', { get: () => languages });
+        Object.defineProperty(navigator, 'language', { get: () => languages[0] });
+    }, [language]);
+    await page.goto(url);
+    await ready(page);
+    return page;
+}
+
+export async function ready(page) {
+    await page.waitForSelector('body[data-tape="read"]');
+}
+
+export const caption = (page) => page.$eval('#caption', (c) => c.textContent);
+
+// Everything the two live regions said, in order, from now on.
+export async function listen(page) {
+    await page.evaluate(() => {
+        window.heard = [];
+        const observer = new MutationObserver(() => {
+            for (const region of document.querySelectorAll('.spoken'))
+                if (region.textContent && region.dataset.said !== region.textContent + region.dataset.turn)
+                    ;
+        });
+        observer.observe(document.body, { subtree: true, childList: true, characterData: true });
+        for (const region of document.querySelectorAll('.spoken'))
+            new MutationObserver(() => { if (region.textContent) window.heard.push(region.textContent); })
+                .observe(region, { childList: true, characterData: true, subtree: true });
+    });
+}

@@ -1,0 +1,233 @@
+// The calculator core as the page's JavaScript sees it: one calculator with
+// its tape, driven by key names and typed characters, read back as the
+// display caption, the memory recall key's state and tape lines. The page
+// decides nothing about numbers; everything goes through Calculator::press.
+
+#include "calculator/calculator.h"
+#include "calculator/key.h"
+#include "calculator/tape.h"
+
+#include "numtext/numtext.h"
+
+#include <emscripten/bind.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using ukalvex::Key;
+
+// The page's names of the keys, as its key pad table gives them.
+constexpr std::array<std::pair<std::string_view, Key>, 30> keynames{{
+    {"0", Key::digit0}, {"1", Key::digit1}, {"2", Key::digit2}, {"3", Key::digit3},
+    {"4", Key::digit4}, {"5", Key::digit5}, {"6", Key::digit6}, {"7", Key::digit7},
+    {"8", Key::digit8}, {"9", Key::digit9}, {"separator", Key::separator},
+    {"plus", Key::plus}, {"minus", Key::minus}, {"times", Key::times},
+    {"dividedby", Key::dividedby}, {"equals", Key::equals}, {"percent", Key::percent},
+    {"squareroot", Key::squareroot}, {"changesign", Key::changesign}, {"clear", Key::clear},
+    {"clearentry", Key::clearentry}, {"backspace", Key::backspace}, {"dmtoeuro", Key::dmtoeuro},
+    {"eurotodm", Key::eurotodm}, {"roundcents", Key::roundcents}, {"roundwhole", Key::roundwhole},
+    {"memoryclear", Key::memoryclear}, {"memoryrecall", Key::memoryrecall},
+    {"memorystore", Key::memorystore}, {"memoryadd", Key::memoryadd},
+}};
+
+std::optional<Key> keynamed(std::string_view name)
+{
+    for (const auto &[keyname, key] : keynames)
+        if (keyname == name)
+            return key;
+    return std::nullopt;
+}
+
+// The kind of a failure that no operation caught, for the page to word in
+// the user's language as the desktop's message box does.
+std::string failurekind(const numtext::Exception &failure)
+{
+    if (dynamic_cast<const numtext::EConvertError *>(&failure))
+        return "convert";
+    if (dynamic_cast<const numtext::EInvalidOp *>(&failure))
+        return "invalidop";
+    if (dynamic_cast<const numtext::EZeroDivide *>(&failure))
+        return "zerodivide";
+    if (dynamic_cast<const numtext::EOverflow *>(&failure))
+        return "overflow";
+    if (dynamic_cast<const numtext::EUnderflow *>(&failure))
+        return "underflow";
+    return "other";
+}
+
+class PageCalculator final : ukalvex::CalculatorView {
+public:
+    // The separator is the browser locale's, as the page reads it.
+    explicit PageCalculator(const std::string &decimalsep)
+        : calculator_(this, decimalsep.size() == 1 ? decimalsep[0] : '.')
+    {
+        // The window's creation clears the calculator.
+        calculator_.press(Key::clear);
+        shown_ = false;
+    }
+
+    // Presses a key of the key pad by name. Returns what the page has to
+    // do: {shown, failure, text}. shown says the display caption was set
+    // (also to the same text); failure, when not empty, is the kind of a
+    // failure that escaped, with its text.
+    emscripten::val press(const std::string &name)
+    {
+        const std::optional<Key> key = keynamed(name);
+        if (!key)
+            return outcome();
+        return run(*key);
+    }
+
+    // A typed character, as the keyboard handler dispatches it; anything
+    // the keyboard does not know changes nothing.
+    emscripten::val type(const std::string &character)
+    {
+        if (character.size() != 1)
+            return outcome();
+        const std::optional<Key> key = ukalvex::typedkey(character[0]);
+        if (!key)
+            return outcome();
+        return run(*key);
+    }
+
+    bool paste(const std::string &text)
+    {
+        shown_ = false;
+        return calculator_.paste(text);
+    }
+
+    bool recall(std::size_t index)
+    {
+        shown_ = false;
+        return calculator_.recalltapeentry(index);
+    }
+
+    std::string caption() const { return calculator_.caption(); }
+    bool memoryrecallenabled() const { return calculator_.memoryrecallenabled(); }
+    bool shown() const { return shown_; }
+
+    // Lines of the tape as the store keeps them, each parsed back and kept
+    // before this run's entries; lines that are no entry are left out.
+    int addolderlines(const std::vector<std::string> &lines)
+    {
+        std::vector<ukalvex::TapeEntry> older;
+        for (const std::string &line : lines)
+            if (std::optional<ukalvex::TapeEntry> entry = ukalvex::readtapeline(line))
+                older.push_back(std::move(*entry));
+        const int taken = int(older.size());
+        calculator_.addoldertape(std::move(older));
+        return taken;
+    }
+
+    // Lines of the entries made since the last call, oldest first, for the
+    // store.
+    std::vector<std::string> takenewlines() { return std::exchange(newlines_, {}); }
+
+    // The whole tape as the store should hold it now.
+    std::vector<std::string> tapelines() const
+    {
+        std::vector<std::string> lines;
+        for (const ukalvex::TapeEntry &entry : calculator_.tape().entries())
+            lines.push_back(entry.line());
+        return lines;
+    }
+
+    // The tape's entries as the panel shows them: {fields, startsgroup,
+    // failed}, oldest first.
+    emscripten::val tapeentries() const
+    {
+        emscripten::val rows = emscripten::val::array();
+        for (const ukalvex::TapeEntry &entry : calculator_.tape().entries()) {
+            emscripten::val fields = emscripten::val::array();
+            for (const std::string_view field : entry.fields())
+                fields.call<void>("push", std::string(field));
+            emscripten::val row = emscripten::val::object();
+            row.set("fields", fields);
+            row.set("startsgroup", entry.startsgroup);
+            row.set("failed", entry.failed());
+            rows.call<void>("push", row);
+        }
+        return rows;
+    }
+
+    // The entries at these places as the clipboard gets them; all of them
+    // when none is named.
+    std::string tapetext(const std::vector<int> &places) const
+    {
+        if (places.empty())
+            return calculator_.tape().text();
+        const auto entries = calculator_.tape().entries();
+        std::vector<const ukalvex::TapeEntry *> chosen;
+        for (const int place : places)
+            if (place >= 0 && std::size_t(place) < entries.size())
+                chosen.push_back(&entries[std::size_t(place)]);
+        return ukalvex::tapetext(chosen);
+    }
+
+    void cleartape() { calculator_.cleartape(); }
+    bool canundoclear() const { return calculator_.tape().canundoclear(); }
+    void undocleartape() { calculator_.undocleartape(); }
+
+private:
+    void setdisplaycaption(std::string_view) override { shown_ = true; }
+    void setmemoryrecallenabled(bool) override {}
+    void addtapeentry(const ukalvex::TapeEntry &entry) override { newlines_.push_back(entry.line()); }
+
+    emscripten::val run(Key key)
+    {
+        shown_ = false;
+        try {
+            calculator_.press(key);
+        } catch (const numtext::Exception &failure) {
+            emscripten::val result = outcome();
+            result.set("failure", failurekind(failure));
+            const auto *convert = dynamic_cast<const numtext::EConvertError *>(&failure);
+            result.set("text", convert ? convert->text() : failure.message());
+            return result;
+        }
+        return outcome();
+    }
+
+    emscripten::val outcome() const
+    {
+        emscripten::val result = emscripten::val::object();
+        result.set("shown", shown_);
+        result.set("failure", std::string());
+        result.set("text", std::string());
+        return result;
+    }
+
+    ukalvex::Calculator calculator_;
+    bool shown_ = false;
+    std::vector<std::string> newlines_;
+};
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(kalvex)
+{
+    emscripten::register_vector<std::string>("StringList");
+    emscripten::register_vector<int>("PlaceList");
+    emscripten::class_<PageCalculator>("Calculator")
+        .constructor<std::string>()
+        .function("press", &PageCalculator::press)
+        .function("type", &PageCalculator::type)
+        .function("paste", &PageCalculator::paste)
+        .function("recall", &PageCalculator::recall)
+        .function("caption", &PageCalculator::caption)
+        .function("memoryrecallenabled", &PageCalculator::memoryrecallenabled)
+        .function("addolderlines", &PageCalculator::addolderlines)
+        .function("takenewlines", &PageCalculator::takenewlines)
+        .function("tapelines", &PageCalculator::tapelines)
+        .function("tapeentries", &PageCalculator::tapeentries)
+        .function("tapetext", &PageCalculator::tapetext)
+        .function("cleartape", &PageCalculator::cleartape)
+        .function("canundoclear", &PageCalculator::canundoclear)
+        .function("undocleartape", &PageCalculator::undocleartape);
+}

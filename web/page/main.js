@@ -1,0 +1,335 @@
+// The page's window: builds the key pad, hands every key, click and paste to
+// the calculator core, and shows, speaks and keeps what the core returns.
+
+import { keypad } from './keypad.js';
+import { Messages, chooselanguage, decimalseparator, mnemonic } from './language.js';
+import { TapeStore } from './tapestore.js';
+
+const $ = (id) => document.getElementById(id);
+
+const [core, all] = await Promise.all([KalvexCore(), fetch('messages.json').then((r) => r.json())]);
+const messages = new Messages(all.messages, chooselanguage(navigator.languages ?? [navigator.language]));
+const tr = (context, source) => messages.tr(context, source);
+const calculator = new core.Calculator(decimalseparator(navigator.language));
+document.documentElement.lang = messages.language || 'en';
+
+// Every caption the display gets is spoken once, also the same number
+// again: two live regions take turns, so that each new text is a change.
+let speaker = 0;
+function speak(text) {
+    const regions = [$('spoken1'), $('spoken2')];
+    regions[1 - speaker].textContent = '';
+    regions[speaker].textContent = text;
+    speaker = 1 - speaker;
+}
+
+const buttons = new Map();
+function buildkeypad() {
+    const pad = $('panel2');
+    pad.setAttribute('aria-label', tr('TFkalvex', 'key pad'));
+    for (const def of keypad) {
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.className = 'key' + (def.blue ? ' blue' : '');
+        button.dataset.key = def.key;
+        button.style.setProperty('--left', def.left);
+        button.style.setProperty('--top', def.top);
+        button.style.setProperty('--width', def.width);
+        if (def.blue)
+            button.style.setProperty('--font', def.blue);
+        if (typeof def.face === 'string') {
+            const caption = document.createElement('span');
+            caption.textContent = def.face;
+            button.append(caption);
+        } else {
+            const glyph = document.createElement('img');
+            glyph.src = def.face.glyph;
+            glyph.alt = '';
+            glyph.width = glyph.height = 16;
+            if (def.face.bottom)
+                button.classList.add('glyphbottom');
+            button.append(glyph);
+        }
+        button.setAttribute('aria-label', tr('Keypad', def.name));
+        if (def.hint)
+            button.title = tr('Keypad', def.hint);
+        button.addEventListener('click', () => press(def.key));
+        pad.append(button);
+        buttons.set(def.key, button);
+    }
+}
+
+function show(outcome) {
+    $('caption').textContent = calculator.caption();
+    $('display1').setAttribute('aria-label', `${calculator.caption().trim()} ${tr('TFkalvex', 'display')}`);
+    const mr = buttons.get('memoryrecall');
+    mr.setAttribute('aria-disabled', String(!calculator.memoryrecallenabled()));
+    if (outcome.shown)
+        speak(calculator.caption().trim());
+    if (outcome.failure)
+        showfailure(outcome);
+    keepnewentries();
+}
+
+function press(key) {
+    if (key === 'memoryrecall' && !calculator.memoryrecallenabled())
+        return;
+    show(calculator.press(key));
+}
+
+// The desktop's message box for a failure that no operation caught: its
+// text, with a full stop unless it ends in one already (or in a character
+// that sorts before it).
+const failuretexts = {
+    convert: "'%1' ist kein gültiger Fließkommawert",
+    invalidop: 'Fehler bei Fließkommaoperation',
+    zerodivide: 'Fließkommadivision durch Null',
+    overflow: 'Überlauf bei Fließkommaoperation',
+    underflow: 'Unterlauf bei Fließkommaoperation',
+};
+function showfailure({ failure, text }) {
+    let message = failure in failuretexts ? tr('Failure', failuretexts[failure]).replace('%1', text) : text;
+    if (message.length > 0 && message.charCodeAt(message.length - 1) > '.'.charCodeAt(0))
+        message += '.';
+    $('failuretext').textContent = message;
+    $('failurebox').showModal();
+    $('failureok').focus();
+}
+
+// The tape: kept in the browser, read after the first paint.
+let store = null;
+let pending = [];
+function keepnewentries() {
+    const lines = calculator.takenewlines();
+    const added = [];
+    for (let i = 0; i < lines.size(); ++i)
+        added.push(lines.get(i));
+    lines.delete();
+    if (added.length === 0)
+        return;
+    pending.push(...added);
+    savepending();
+    showtape();
+}
+async function savepending() {
+    if (!store)
+        return;
+    const lines = pending;
+    pending = [];
+    try {
+        await store.append(lines);
+    } catch {
+        pending = lines.concat(pending);
+    }
+}
+async function replacestore() {
+    if (!store)
+        return;
+    const lines = calculator.tapelines();
+    const all = [];
+    for (let i = 0; i < lines.size(); ++i)
+        all.push(lines.get(i));
+    lines.delete();
+    pending = [];
+    await store.replace(all);
+}
+
+function showtape() {
+    const list = $('tapelist');
+    if ($('tapepanel').hidden)
+        return;
+    const entries = calculator.tapeentries();
+    list.replaceChildren();
+    entries.forEach((entry, place) => {
+        if (entry.startsgroup && place > 0)
+            list.append(document.createElement('hr'));
+        const option = document.createElement('option');
+        option.value = String(place);
+        option.textContent = entry.fields.join(' ');
+        list.append(option);
+    });
+    list.lastElementChild?.scrollIntoView({ block: 'nearest' });
+    const undo = calculator.canundoclear();
+    const clear = $('cleartape');
+    clear.textContent = tr('TapePanel', undo ? 'Undo clear' : 'Clear tape');
+    clear.title = tr('TapePanel', undo ? 'Bring the cleared tape back (Ctrl+Z), until the next entry'
+                                       : 'Clear the tape; Undo clear brings it back until the next entry');
+}
+
+function toggletape() {
+    const panel = $('tapepanel');
+    panel.hidden = !panel.hidden;
+    $('tape1').setAttribute('aria-expanded', String(!panel.hidden));
+    showtape();
+}
+
+function copytape(places) {
+    const list = new core.PlaceList();
+    for (const place of places)
+        list.push_back(place);
+    const text = calculator.tapetext(list);
+    list.delete();
+    writeclipboard(text);
+}
+
+function clearorundo() {
+    if (calculator.canundoclear())
+        calculator.undocleartape();
+    else
+        calculator.cleartape();
+    replacestore();
+    showtape();
+}
+
+function recallchosen() {
+    const chosen = $('tapelist').selectedOptions[0];
+    if (chosen && calculator.recall(Number(chosen.value)))
+        show({ shown: true });
+}
+
+async function writeclipboard(text) {
+    try {
+        await navigator.clipboard.writeText(text);
+    } catch {
+        // The clipboard refused: the copy has no effect, as on the desktop.
+    }
+}
+
+function paste(text) {
+    if (calculator.paste(text))
+        show({ shown: true });
+}
+
+function copydisplay() {
+    writeclipboard(calculator.caption());
+}
+
+function showabout() {
+    $('fabout').showModal();
+    $('okbtn').focus();
+}
+
+function settexts() {
+    document.title = tr('TFkalvex', 'Kalvex  EURO-DM    freeware');
+    for (const element of document.querySelectorAll('[data-text]')) {
+        const context = element.closest('#tapepanel') ? 'TapePanel'
+                      : element.closest('#fabout') ? 'Tfabout'
+                      : ['Paste', 'Tape'].includes(element.dataset.text) ? 'Page' : 'TFkalvex';
+        const shown = mnemonic(tr(element.dataset.text === 'Tape' ? 'TapePanel' : context, element.dataset.text));
+        element.textContent = shown.text;
+        if (shown.letter)
+            element.dataset.mnemonic = shown.letter;
+    }
+    $('paste1').title = tr('Page', 'Paste an amount from the clipboard');
+    $('copytape').title = tr('TapePanel', 'Copy the whole tape as text, a tab between the amounts; Ctrl+C in the list copies the chosen entries');
+    $('prognameversion').textContent = tr('Tfabout', 'Kalvex Version %1').replace('%1', all.version);
+    $('l0').textContent = tr('Tfabout', 'Copyright \u00A9 2001 The Kalvex Authors');
+    $('l1').textContent = tr('Tfabout', 'Kalvex is free software under the MIT License.');
+    $('l2').textContent = tr('Tfabout', 'Homepage: %1').replace('%1', 'https://www.example.org/kalvex');
+    $('l3').textContent = tr('Tfabout', 'Homepage: %1').replace('%1', 'https://kalvex.example.org');
+    $('l4').textContent = tr('Tfabout', 'E-mail: %1').replace('%1', 'kalvex@example.org');
+    $('l5').textContent = tr('Tfabout', 'E-mail: %1').replace('%1', 'help@kalvex.example.org');
+    $('l6').textContent = tr('Tfabout', 'Need a program written? We take on work.');
+    $('company').alt = tr('Tfabout', 'Kalvex logo');
+    $('okbtn').setAttribute('aria-description', tr('Tfabout', 'Closes the about box'));
+}
+
+// The keyboard: the desktop's keys, whatever has the focus, except inside
+// the tape's list, which keeps its own keys for choosing entries.
+const typed = { Enter: '\r', Backspace: '\b', Escape: '\x1b' };
+function keydown(event) {
+    if (document.querySelector('dialog[open]'))
+        return;
+    const ctrl = event.ctrlKey || event.metaKey;
+    const inlist = event.target === $('tapelist');
+    if (ctrl && !event.shiftKey && !event.altKey) {
+        const letter = event.key.toLowerCase();
+        if (letter === 'c') {
+            if (inlist)
+                copytape([...$('tapelist').selectedOptions].map((o) => Number(o.value)));
+            else
+                copydisplay();
+        } else if (letter === 't') {
+            toggletape();
+        } else if (letter === 'z') {
+            if (calculator.canundoclear())
+                clearorundo();
+        } else {
+            return; // Ctrl+V comes as a paste event; Ctrl+A chooses in the list
+        }
+        event.preventDefault();
+        return;
+    }
+    if (event.altKey && !ctrl) {
+        if (event.key.toLowerCase() === $('about1').dataset.mnemonic) {
+            event.preventDefault();
+            showabout();
+        }
+        return;
+    }
+    if (ctrl)
+        return;
+    if (inlist && event.key === 'Enter') {
+        event.preventDefault();
+        recallchosen();
+        return;
+    }
+    if (inlist && (event.key.startsWith('Arrow') || ['Home', 'End', 'PageUp', 'PageDown', ' '].includes(event.key)))
+        return;
+    if (event.key === 'Delete') {
+        event.preventDefault();
+        show(calculator.press('clearentry'));
+        return;
+    }
+    const character = typed[event.key] ?? (event.key.length === 1 ? event.key : '');
+    if (!character || character === ' ')
+        return;
+    event.preventDefault();
+    show(calculator.type(character));
+}
+
+buildkeypad();
+settexts();
+show({ shown: false });
+document.addEventListener('keydown', keydown);
+document.addEventListener('paste', (event) => {
+    event.preventDefault();
+    paste(event.clipboardData?.getData('text/plain') ?? '');
+});
+$('copy1').addEventListener('click', copydisplay);
+$('paste1').addEventListener('click', async () => {
+    try {
+        paste(await navigator.clipboard.readText());
+    } catch {
+        // No clipboard text was handed over: nothing changes.
+    }
+});
+$('tape1').addEventListener('click', toggletape);
+$('about1').addEventListener('click', showabout);
+$('okbtn').addEventListener('click', () => $('fabout').close());
+$('failureok').addEventListener('click', () => $('failurebox').close());
+// Escape does not close the about box.
+$('fabout').addEventListener('cancel', (event) => event.preventDefault());
+$('copytape').addEventListener('click', () => copytape([]));
+$('cleartape').addEventListener('click', clearorundo);
+$('tapelist').addEventListener('dblclick', recallchosen);
+document.body.classList.add('ready');
+
+requestAnimationFrame(() => setTimeout(async () => {
+    try {
+        store = await TapeStore.open();
+        const lines = new core.StringList();
+        for (const line of await store.lines())
+            lines.push_back(line);
+        calculator.addolderlines(lines);
+        lines.delete();
+        await savepending();
+        showtape();
+    } catch {
+        store = null; // no IndexedDB (a private window may refuse it): the tape lasts for this visit
+    }
+    document.body.dataset.tape = 'read';
+}));
+
+if ('serviceWorker' in navigator)
+    navigator.serviceWorker.register('sw.js').catch(() => {});
