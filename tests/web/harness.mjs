@@ -68,14 +68,12 @@ export const caption = (page) => page.$eval('#caption', (c) => c.textContent);
 export async function listen(page) {
     await page.evaluate(() => {
         window.heard = [];
-        const observer = new MutationObserver(() => {
-            for (const region of document.querySelectorAll('.spoken'))
-                if (region.textContent && region.dataset.said !== region.textContent + region.dataset.turn)
-                    ;
-        });
-        observer.observe(document.body, { subtree: true, childList: true, characterData: true });
         for (const region of document.querySelectorAll('.spoken'))
             new MutationObserver(() => { if (region.textContent) window.heard.push(region.textContent); })
                 .observe(region, { childList: true, characterData: true, subtree: true });
     });
 }
+export const heard = (page) => page.evaluate(() => window.heard);
+
+// Clicks the key pad's key of that core name.
+export const click = (page, key) => page.click(`#panel2 button[data-key="${key}"]`);

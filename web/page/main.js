@@ -53,6 +53,7 @@ function buildkeypad() {
         button.setAttribute('aria-label', tr('Keypad', def.name));
         if (def.hint)
             button.title = tr('Keypad', def.hint);
+        button.tabIndex = -1;
         button.addEventListener('click', () => press(def.key));
         pad.append(button);
         buttons.set(def.key, button);
@@ -240,9 +241,12 @@ const typed = { Enter: '\r', Backspace: '\b', Escape: '\x1b' };
 function keydown(event) {
     if (document.querySelector('dialog[open]'))
         return;
-    const ctrl = event.ctrlKey || event.metaKey;
+    // AltGr, which types "@" on a German keyboard, comes as Ctrl+Alt on Windows.
+    const altgr = event.getModifierState('AltGraph');
+    const ctrl = (event.ctrlKey || event.metaKey) && !altgr;
+    const alt = event.altKey && !altgr;
     const inlist = event.target === $('tapelist');
-    if (ctrl && !event.shiftKey && !event.altKey) {
+    if (ctrl && !event.shiftKey && !alt) {
         const letter = event.key.toLowerCase();
         if (letter === 'c') {
             if (inlist)
@@ -260,14 +264,14 @@ function keydown(event) {
         event.preventDefault();
         return;
     }
-    if (event.altKey && !ctrl) {
+    if (alt && !ctrl) {
         if (event.key.toLowerCase() === $('about1').dataset.mnemonic) {
             event.preventDefault();
             showabout();
         }
         return;
     }
-    if (ctrl)
+    if (ctrl || alt)
         return;
     if (inlist && event.key === 'Enter') {
         event.preventDefault();
@@ -276,20 +280,37 @@ function keydown(event) {
     }
     if (inlist && (event.key.startsWith('Arrow') || ['Home', 'End', 'PageUp', 'PageDown', ' '].includes(event.key)))
         return;
+    // Tab takes the keyboard into the open tape's list and back; otherwise
+    // it does nothing, as no key of the window takes the focus.
+    if (event.key === 'Tab') {
+        event.preventDefault();
+        if (inlist)
+            $('tapelist').blur();
+        else if (!$('tapepanel').hidden)
+            $('tapelist').focus();
+        return;
+    }
     if (event.key === 'Delete') {
         event.preventDefault();
         show(calculator.press('clearentry'));
         return;
     }
     const character = typed[event.key] ?? (event.key.length === 1 ? event.key : '');
-    if (!character || character === ' ')
+    if (!character)
         return;
+    // Also a blank, which would otherwise press a clicked button again.
     event.preventDefault();
     show(calculator.type(character));
 }
 
 buildkeypad();
 settexts();
+// Keys and menu entries take no focus from the mouse or a finger: the
+// keyboard stays with the calculator.
+for (const button of document.querySelectorAll('#menubar button, #panel2 button')) {
+    button.tabIndex = -1;
+    button.addEventListener('mousedown', (event) => event.preventDefault());
+}
 show({ shown: false });
 document.addEventListener('keydown', keydown);
 document.addEventListener('paste', (event) => {

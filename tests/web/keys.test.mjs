@@ -1,0 +1,131 @@
+// Clicks and typed keys through the real page: a table of short sequences,
+// and sessions of the independent model's sample, caption by caption.
+
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { browser, caption, click, open, repository, serve } from './harness.mjs';
+
+let server, chromium;
+before(async () => {
+    server = await serve();
+    chromium = await browser();
+});
+after(async () => {
+    await chromium?.close();
+    server?.stop();
+});
+
+// Key names of the sessions as the page's keys and the keyboard's keys.
+const buttons = {
+    sep: 'separator', '+': 'plus', '-': 'minus', '*': 'times', '/': 'dividedby', '=': 'equals', '%': 'percent',
+    sqrt: 'squareroot', '+/-': 'changesign', CL: 'clear', CE: 'clearentry', back: 'backspace', MC: 'memoryclear',
+    MR: 'memoryrecall', MS: 'memorystore', 'M+': 'memoryadd', 'DM=>EURO': 'dmtoeuro', 'EURO=>DM': 'eurotodm',
+    round2: 'roundcents', round0: 'roundwhole',
+};
+const keys = {
+    plus: '+', minus: '-', asterisk: '*', slash: '/', equal: '=', Return: 'Enter', Escape: 'Escape',
+    BackSpace: 'Backspace', period: '.', comma: ',', at: '@', percent: '%', space: ' ', numbersign: '#',
+    Tab: 'Tab', Delete: 'Delete',
+};
+
+async function act(page, action) {
+    if (action.startsWith('key:')) {
+        const name = action.slice(4);
+        await page.keyboard.press(keys[name] ?? name);
+    } else {
+        await click(page, buttons[action] ?? action);
+    }
+}
+
+// The failure's box, if one came up: its text, then closed with OK.
+async function box(page) {
+    const text = await page.evaluate(() => {
+        const dialog = document.getElementById('failurebox');
+        return dialog.open ? document.getElementById('failuretext').textContent : null;
+    });
+    if (text !== null)
+        await page.click('#failureok');
+    return text;
+}
+
+test('sequences of clicks and keys show what the desktop shows', async () => {
+    const rows = [
+        // language, actions, caption after
+        ['en-US', [], '0 '],
+        ['en-US', ['7', '+', '1', '2', 'key:period', '5', 'key:Return'], '19.5 '],
+        ['de-DE', ['7', '+', '1', '2', 'key:comma', '5', '='], '19,5 '],
+        ['de-DE', ['key:1', 'key:period', 'key:5'], '1,5 '],
+        ['en-US', ['1', '0', '0', 'DM=>EURO'], '51.13 '],
+        ['de-DE', ['1', '0', '0', 'EURO=>DM'], '195,58 '],
+        ['en-US', ['1', 'key:slash', '0', 'key:equal'], 'error '],
+        ['en-US', ['2', 'sqrt'], '1.4142135623731 '],
+        ['en-US', ['9', 'key:at'], '3 '],
+        ['en-US', ['1', '2', '3', 'key:Delete'], '0 '],
+        ['en-US', ['1', '2', '3', 'key:BackSpace'], '12 '],
+        ['en-US', ['1', '+', '2', 'key:Escape'], '0 '],
+        ['en-US', ['5', 'key:a', 'key:space', 'key:Tab', 'key:x'], '5 '],
+        ['en-US', ['5', 'MS', 'CL', 'MR', 'M+', 'MR'], '10 '],
+        ['en-US', ['1', 'key:0', '+', 'key:5', 'key:percent'], '0.5 '],
+        ['de-DE', ['1', 'sep', '0', '0', '5', 'round2'], '1,01 '],
+        ['de-DE', ['2', 'sep', '5', 'round0'], '3 '],
+        ['en-US', ['2', '+', '3', '=', '='], '8 '],
+    ];
+    for (const [language, actions, expected] of rows) {
+        const page = await open(chromium.browser, server.url, { language });
+        for (const action of actions)
+            await act(page, action);
+        assert.equal(await caption(page), expected, `${language}: ${actions.join(' ')}`);
+        await page.close();
+    }
+});
+
+test('memory recall is disabled with an empty memory and then takes no click', async () => {
+    const page = await open(chromium.browser, server.url);
+    for (const action of ['7', 'MC'])
+        await act(page, action);
+    const mr = '#panel2 button[data-key="memoryrecall"]';
+    assert.equal(await page.$eval(mr, (b) => b.getAttribute('aria-disabled')), 'true');
+    await click(page, 'memoryrecall');
+    assert.equal(await caption(page), '7 ');
+    await act(page, 'MS');
+    assert.equal(await page.$eval(mr, (b) => b.getAttribute('aria-disabled')), 'false');
+    await page.close();
+});
+
+test('a failure no operation catches comes up as a box, and the calculator goes on', async () => {
+    const page = await open(chromium.browser, server.url, { language: 'de-DE' });
+    await act(page, 'MR');
+    await act(page, '+/-');
+    assert.equal(await box(page), "'' ist kein gültiger Fließkommawert.");
+    await act(page, 'CE');
+    assert.equal(await caption(page), '0 ');
+    await page.close();
+    const english = await open(chromium.browser, server.url, { language: 'en-GB' });
+    await act(english, 'MR');
+    await act(english, '+/-');
+    assert.equal(await box(english), "'' is not a valid floating-point value.");
+    await english.close();
+});
+
+// A browser language that the page has no texts for shows the program's
+// own texts, as the desktop does in the C locale; the sessions' messages
+// are those.
+test('sessions of the independent model, caption by caption', async () => {
+    const lines = fs.readFileSync(path.join(repository, '..', 'shared', 'vectors', 'calc-sessions-sample.jsonl'), 'utf8')
+        .split('\n').filter(Boolean).map((line) => JSON.parse(line));
+    const chosen = [...lines.slice(0, 12), ...lines.filter((s) => s.boxes.some(Boolean)).slice(0, 4)];
+    for (const session of chosen) {
+        const page = await open(chromium.browser, server.url, { language: session.sep === ',' ? 'fr-FR' : 'ja-JP' });
+        for (const [step, action] of session.actions.entries()) {
+            await act(page, action);
+            const where = `${session.actions.slice(0, step + 1).join(' ')}`;
+            assert.equal(await box(page), session.boxes[step], where);
+            assert.equal(await caption(page), session.captions[step], where);
+            const disabled = await page.$eval('#panel2 button[data-key="memoryrecall"]', (b) => b.getAttribute('aria-disabled'));
+            assert.equal(disabled === 'false', session.mr_enabled[step], where);
+        }
+        await page.close();
+    }
+});
