@@ -113,13 +113,21 @@ public:
     bool shown() const { return shown_; }
 
     // Lines of the tape as the store keeps them, each parsed back and kept
-    // before this run's entries; lines that are no entry are left out.
+    // before this run's entries; an empty line starts a group, as in the
+    // desktop's tape file, and lines that are no entry are left out.
     int addolderlines(const std::vector<std::string> &lines)
     {
         std::vector<ukalvex::TapeEntry> older;
-        for (const std::string &line : lines)
-            if (std::optional<ukalvex::TapeEntry> entry = ukalvex::readtapeline(line))
+        bool groupdue = false;
+        for (const std::string &line : lines) {
+            if (line.empty()) {
+                groupdue = true;
+            } else if (std::optional<ukalvex::TapeEntry> entry = ukalvex::readtapeline(line)) {
+                entry->startsgroup = groupdue;
+                groupdue = false;
                 older.push_back(std::move(*entry));
+            }
+        }
         const int taken = int(older.size());
         calculator_.addoldertape(std::move(older));
         return taken;
@@ -134,7 +142,7 @@ public:
     {
         std::vector<std::string> lines;
         for (const ukalvex::TapeEntry &entry : calculator_.tape().entries())
-            lines.push_back(entry.line());
+            addlines(lines, entry);
         return lines;
     }
 
@@ -177,7 +185,14 @@ public:
 private:
     void setdisplaycaption(std::string_view) override { shown_ = true; }
     void setmemoryrecallenabled(bool) override {}
-    void addtapeentry(const ukalvex::TapeEntry &entry) override { newlines_.push_back(entry.line()); }
+    void addtapeentry(const ukalvex::TapeEntry &entry) override { addlines(newlines_, entry); }
+
+    static void addlines(std::vector<std::string> &lines, const ukalvex::TapeEntry &entry)
+    {
+        if (entry.startsgroup)
+            lines.emplace_back();
+        lines.push_back(entry.line());
+    }
 
     emscripten::val run(Key key)
     {

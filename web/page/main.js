@@ -142,10 +142,10 @@ function showtape() {
     const entries = calculator.tapeentries();
     list.replaceChildren();
     entries.forEach((entry, place) => {
-        if (entry.startsgroup && place > 0)
-            list.append(document.createElement('hr'));
         const option = document.createElement('option');
         option.value = String(place);
+        // A line between the groups of a clear all.
+        option.classList.toggle('startsgroup', entry.startsgroup && place > 0);
         option.textContent = entry.fields.join(' ');
         list.append(option);
     });
