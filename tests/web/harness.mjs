@@ -18,7 +18,13 @@ export function serve() {
                          { stdio: ['ignore', 'pipe', 'inherit'] });
     return new Promise((resolve, reject) => {
         server.stdout.setEncoding('utf8');
-        server.stdout.once('data', (line) => resolve({ url: line.trim(), stop: () => server.kill() }));
+        const stop = () => new Promise((done) => {
+            if (server.exitCode !== null || server.signalCode !== null)
+                return done();
+            server.once('exit', () => done());
+            server.kill();
+        });
+        server.stdout.once('data', (line) => resolve({ url: line.trim(), stop }));
         server.once('exit', (code) => reject(new Error(`the page's server ended with ${code}`)));
     });
 }
