@@ -7,11 +7,11 @@ include_guard(GLOBAL)
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
-# The JavaScript optimiser of Debian's emscripten fails on what it gets from
-# an optimised link; the WebAssembly itself is optimised all the same.
-add_link_options(-O1)
+# An optimised link runs emscripten's JavaScript optimiser, which needs
+# Debian's acorn from the folder where Debian keeps Node.js modules; a
+# Node.js from elsewhere does not look there.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 
 # Programs built here run under node. Node 20's own fetch makes the loader
-# of this emscripten take the WebAssembly file for a web address; and the
-# tests read their case files straight from the source tree.
+# of this emscripten take the WebAssembly file for a web address.
 set(CMAKE_CROSSCOMPILING_EMULATOR node --no-experimental-fetch)

@@ -149,7 +149,7 @@ function showtape() {
         option.textContent = entry.fields.join(' ');
         list.append(option);
     });
-    list.lastElementChild?.scrollIntoView({ block: 'nearest' });
+    list.scrollTop = list.scrollHeight;
     const undo = calculator.canundoclear();
     const clear = $('cleartape');
     clear.textContent = tr('TapePanel', undo ? 'Undo clear' : 'Clear tape');
@@ -335,6 +335,7 @@ $('copytape').addEventListener('click', () => copytape([]));
 $('cleartape').addEventListener('click', clearorundo);
 $('tapelist').addEventListener('dblclick', recallchosen);
 document.body.classList.add('ready');
+performance.mark('kalvex-ready');
 
 requestAnimationFrame(() => setTimeout(async () => {
     try {
