@@ -129,3 +129,23 @@ test('sessions of the independent model, caption by caption', async () => {
         await page.close();
     }
 });
+
+test('the about box opens on its mnemonic, ignores Escape and the calculator\'s keys, and closes on Enter or Space', async () => {
+    for (const [language, letter, closing] of [['en-US', 'KeyA', 'Enter'], ['de-DE', 'KeyB', 'Space']]) {
+        const page = await open(chromium.browser, server.url, { language });
+        await page.keyboard.down('Alt');
+        await page.keyboard.press(letter);
+        await page.keyboard.up('Alt');
+        const isopen = () => page.$eval('#fabout', (d) => d.open);
+        assert.equal(await isopen(), true, language);
+        await page.keyboard.press('Escape');
+        await page.keyboard.press('7');
+        assert.equal(await isopen(), true, `${language}: Escape`);
+        await page.keyboard.press(closing);
+        assert.equal(await isopen(), false, `${language}: ${closing}`);
+        assert.equal(await caption(page), '0 ');
+        await page.keyboard.press('7');
+        assert.equal(await caption(page), '7 ');
+        await page.close();
+    }
+});
