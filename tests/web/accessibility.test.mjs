@@ -75,3 +75,14 @@ test('the display is read as its number and "display"', async () => {
     assert.equal(display?.name.value, '500 display');
     await page.close();
 });
+
+test('the tape\'s entries are read with their signs as words', async () => {
+    const page = await open(chromium.browser, server.url, { language: 'de-DE' });
+    await page.click('#tape1');
+    await page.click('#cleartape');
+    for (const key of ['8', 'dividedby', '2', 'equals', 'squareroot'])
+        await click(page, key);
+    const entries = (await tree(page)).filter((node) => node.role.value === 'option').map((node) => node.name.value);
+    assert.deepEqual(entries, ['8 geteilt durch 2 gleich 4', 'Wurzel aus 4 gleich 2']);
+    await page.close();
+});

@@ -135,6 +135,13 @@ async function replacestore() {
     await store.replace(all);
 }
 
+// An entry as a screen reader should say it: its signs as words.
+const tapewords = {
+    '+': 'plus', '\u2212': 'minus', '\u00d7': 'times', '\u00f7': 'divided by', '%': 'percent',
+    '\u221a': 'square root of', 'M+': 'memory plus', '=': 'equals', '\u2248': 'rounded is', error: 'error',
+};
+const sentence = (fields) => fields.map((f) => (f in tapewords ? tr('TapeModel', tapewords[f]) : f)).join(' ');
+
 function showtape() {
     const list = $('tapelist');
     if ($('tapepanel').hidden)
@@ -147,6 +154,7 @@ function showtape() {
         // A line between the groups of a clear all.
         option.classList.toggle('startsgroup', entry.startsgroup && place > 0);
         option.textContent = entry.fields.join(' ');
+        option.setAttribute('aria-label', sentence(entry.fields));
         list.append(option);
     });
     list.scrollTop = list.scrollHeight;
