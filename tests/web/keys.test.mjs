@@ -113,7 +113,7 @@ test('a failure no operation catches comes up as a box, and the calculator goes 
 // own texts, as the desktop does in the C locale; the sessions' messages
 // are those.
 test('sessions of the independent model, caption by caption', async () => {
-    const lines = fs.readFileSync(path.join(repository, '..', 'shared', 'vectors', 'calc-sessions-sample.jsonl'), 'utf8')
+    const lines = fs.readFileSync(path.join(repository, 'tests', 'core', 'calculator', 'calc-sessions-sample.jsonl'), 'utf8')
         .split('\n').filter(Boolean).map((line) => JSON.parse(line));
     const chosen = [...lines.slice(0, 12), ...lines.filter((s) => s.boxes.some(Boolean)).slice(0, 4)];
     for (const session of chosen) {
