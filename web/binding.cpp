@@ -108,6 +108,13 @@ public:
         return calculator_.recalltapeentry(index);
     }
 
+    // For a changed browser language: texts already in the registers keep
+    // the old separator, as on the desktop after a changed regional setting.
+    void setdecimalsep(const std::string &decimalsep)
+    {
+        calculator_.setdecimalsep(decimalsep.size() == 1 ? decimalsep[0] : '.');
+    }
+
     std::string caption() const { return calculator_.caption(); }
     bool memoryrecallenabled() const { return calculator_.memoryrecallenabled(); }
     bool shown() const { return shown_; }
@@ -235,6 +242,7 @@ EMSCRIPTEN_BINDINGS(kalvex)
         .function("type", &PageCalculator::type)
         .function("paste", &PageCalculator::paste)
         .function("recall", &PageCalculator::recall)
+        .function("setdecimalsep", &PageCalculator::setdecimalsep)
         .function("caption", &PageCalculator::caption)
         .function("memoryrecallenabled", &PageCalculator::memoryrecallenabled)
         .function("addolderlines", &PageCalculator::addolderlines)

@@ -56,8 +56,8 @@ export async function open(browser, url, { language = 'en-US', width = 800, heig
     const session = await page.createCDPSession();
     await session.send('Emulation.setLocaleOverride', { locale: language });
     await page.evaluateOnNewDocument((languages) => {
-        Object.defineProperty(navigator, 'languages', { get: () => languages });
-        Object.defineProperty(navigator, 'language', { get: () => languages[0] });
+        Object.defineProperty(navigator, 'languages', { get: () => languages, configurable: true });
+        Object.defineProperty(navigator, 'language', { get: () => languages[0], configurable: true });
     }, [language]);
     await page.goto(url);
     await ready(page);

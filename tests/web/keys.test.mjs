@@ -149,3 +149,21 @@ test('the about box opens on its mnemonic, ignores Escape and the calculator\'s 
         await page.close();
     }
 });
+
+test('a changed browser language changes the texts, and the separator from then on', async () => {
+    const page = await open(chromium.browser, server.url, { language: 'en-US' });
+    for (const action of ['1', 'key:period', '5'])
+        await act(page, action);
+    await page.evaluate(() => {
+        Object.defineProperty(navigator, 'languages', { get: () => ['de-DE'] });
+        Object.defineProperty(navigator, 'language', { get: () => 'de-DE' });
+        window.dispatchEvent(new Event('languagechange'));
+    });
+    assert.equal(await page.$eval('#panel2 button[data-key="memoryclear"]', (b) => b.getAttribute('aria-label')), 'Speicher löschen');
+    assert.equal(await page.$eval('#copy1', (b) => b.textContent), 'Kopieren');
+    assert.equal(await caption(page), '1.5 ');
+    for (const action of ['CL', '2', 'key:period', '5', '+', '1', '='])
+        await act(page, action);
+    assert.equal(await caption(page), '3,5 ');
+    await page.close();
+});

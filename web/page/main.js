@@ -8,10 +8,10 @@ import { TapeStore } from './tapestore.js';
 const $ = (id) => document.getElementById(id);
 
 const [core, all] = await Promise.all([KalvexCore(), fetch('messages.json').then((r) => r.json())]);
-const messages = new Messages(all.messages, chooselanguage(navigator.languages ?? [navigator.language]));
+const browserlanguage = () => chooselanguage(navigator.languages ?? [navigator.language]);
+let messages = new Messages(all.messages, browserlanguage());
 const tr = (context, source) => messages.tr(context, source);
 const calculator = new core.Calculator(decimalseparator(navigator.language));
-document.documentElement.lang = messages.language || 'en';
 
 // Every caption the display gets is spoken once, also the same number
 // again: two live regions take turns, so that each new text is a change.
@@ -26,7 +26,6 @@ function speak(text) {
 const buttons = new Map();
 function buildkeypad() {
     const pad = $('panel2');
-    pad.setAttribute('aria-label', tr('TFkalvex', 'key pad'));
     for (const def of keypad) {
         const button = document.createElement('button');
         button.type = 'button';
@@ -50,9 +49,6 @@ function buildkeypad() {
                 button.classList.add('glyphbottom');
             button.append(glyph);
         }
-        button.setAttribute('aria-label', tr('Keypad', def.name));
-        if (def.hint)
-            button.title = tr('Keypad', def.hint);
         button.tabIndex = -1;
         button.addEventListener('click', () => press(def.key));
         pad.append(button);
@@ -219,6 +215,14 @@ function showabout() {
 }
 
 function settexts() {
+    document.documentElement.lang = messages.language || 'en';
+    $('panel2').setAttribute('aria-label', tr('TFkalvex', 'key pad'));
+    for (const def of keypad) {
+        const button = buttons.get(def.key);
+        button.setAttribute('aria-label', tr('Keypad', def.name));
+        if (def.hint)
+            button.title = tr('Keypad', def.hint);
+    }
     document.title = tr('TFkalvex', 'Kalvex  EURO-DM    freeware');
     for (const element of document.querySelectorAll('[data-text]')) {
         const context = element.closest('#tapepanel') ? 'TapePanel'
@@ -321,6 +325,16 @@ for (const button of document.querySelectorAll('#menubar button, #panel2 button'
 }
 show({ shown: false });
 document.addEventListener('keydown', keydown);
+// A changed browser language changes the texts and, for what is typed from
+// now on, the decimal separator, as a changed regional setting does on the
+// desktop.
+window.addEventListener('languagechange', () => {
+    messages = new Messages(all.messages, browserlanguage());
+    calculator.setdecimalsep(decimalseparator(navigator.language));
+    settexts();
+    show({ shown: false });
+    showtape();
+});
 document.addEventListener('paste', (event) => {
     event.preventDefault();
     paste(event.clipboardData?.getData('text/plain') ?? '');
