@@ -68,3 +68,33 @@ test('a phone-sized screen shows the window as the kept picture does', async () 
     assert.ok(share <= 0.002, `${(share * 100).toFixed(2)} % of the pixels differ from ${reference}`);
     await page.close();
 });
+
+// WCAG's contrast of two CSS rgb() colours.
+function contrast(a, b) {
+    const luminance = (colour) => {
+        const [r, g, b] = colour.match(/\d+/g).slice(0, 3).map((v) => {
+            const c = Number(v) / 255;
+            return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+        });
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const [x, y] = [luminance(a), luminance(b)].sort((p, q) => q - p);
+    return (x + 0.05) / (y + 0.05);
+}
+
+test('a dark theme keeps every caption and glyph readable, the display lime on black', async () => {
+    const page = await open(chromium.browser, server.url);
+    for (const scheme of ['light', 'dark']) {
+        await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+        const colours = await page.$$eval('#panel2 button', (keys) => keys.map((key) => {
+            const glyph = key.querySelector('.glyph');
+            return [getComputedStyle(key).backgroundColor,
+                    glyph ? getComputedStyle(glyph).backgroundColor : getComputedStyle(key).color];
+        }));
+        for (const [face, caption] of colours)
+            assert.ok(contrast(face, caption) >= 4.5, `${scheme}: ${caption} on ${face}`);
+        const display = await page.$eval('#display1 .inner', (d) => [getComputedStyle(d).backgroundColor, getComputedStyle(d).color]);
+        assert.deepEqual(display, ['rgb(0, 0, 0)', 'rgb(0, 255, 0)']);
+    }
+    await page.close();
+});

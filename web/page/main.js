@@ -41,10 +41,11 @@ function buildkeypad() {
             caption.textContent = def.face;
             button.append(caption);
         } else {
-            const glyph = document.createElement('img');
-            glyph.src = def.face.glyph;
-            glyph.alt = '';
-            glyph.width = glyph.height = 16;
+            // The glyph's shape in the captions' blue, which a dark theme
+            // lightens.
+            const glyph = document.createElement('span');
+            glyph.className = 'glyph';
+            glyph.style.setProperty('--glyph', `url(${def.face.glyph})`);
             if (def.face.bottom)
                 button.classList.add('glyphbottom');
             button.append(glyph);
