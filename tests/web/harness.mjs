@@ -48,11 +48,11 @@ export async function browser() {
     };
 }
 
-// Opens the page under a browser language, and waits until it has read its
-// tape.
+// Opens the page, in a browser or one of its contexts, under a browser
+// language, and waits until it has read its tape.
 export async function open(browser, url, { language = 'en-US', width = 800, height = 600, scale = 1 } = {}) {
     const page = await browser.newPage();
-    await page.emulate({ viewport: { width, height, deviceScaleFactor: scale }, userAgent: await browser.userAgent() });
+    await page.setViewport({ width, height, deviceScaleFactor: scale });
     const session = await page.createCDPSession();
     await session.send('Emulation.setLocaleOverride', { locale: language });
     await page.evaluateOnNewDocument((languages) => {

@@ -90,3 +90,37 @@ test('an entry chosen in the list comes back onto the display', async () => {
     assert.equal(await page.$eval('#caption', (c) => c.textContent), '42 ');
     await page.close();
 });
+
+test('Clear tape and Undo clear in one tab keep what another tab put on the tape', async () => {
+    const context = await chromium.browser.createBrowserContext();
+    const a = await open(context, server.url, { language: 'en-US' });
+    const b = await open(context, server.url, { language: 'en-US' });
+    // A tab in the background paints nothing: each comes to the front to be used.
+    await a.bringToFront();
+    await keys(a, '1', 'plus', '1', 'equals');
+    await stored(a, 1);
+    await b.bringToFront();
+    await keys(b, '2', 'plus', '2', 'equals', '3', 'plus', '3', 'equals');
+    await stored(b, 3);
+    await a.bringToFront();
+    await a.click('#tape1');
+    await a.click('#cleartape');
+    await stored(a, 0);
+    await b.bringToFront();
+    await keys(b, '4', 'plus', '4', 'equals');
+    await stored(b, 1);
+    await a.bringToFront();
+    await a.click('#cleartape');
+    await stored(a, 4);
+    await reload(a);
+    assert.deepEqual(await shown(a), ['1 + 1 = 2', '---', '2 + 2 = 4', '3 + 3 = 6', '4 + 4 = 8']);
+    const lines = await a.evaluate(() => new Promise((resolve) => {
+        const opening = indexedDB.open('kalvex');
+        opening.onsuccess = () => {
+            const r = opening.result.transaction('tape').objectStore('tape').getAll();
+            r.onsuccess = () => resolve(r.result.filter((line) => line !== ''));
+        };
+    }));
+    assert.deepEqual(lines, ['1\t+\t1\t=\t2', '2\t+\t2\t=\t4', '3\t+\t3\t=\t6', '4\t+\t4\t=\t8']);
+    await context.close();
+});

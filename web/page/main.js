@@ -94,42 +94,43 @@ function showfailure({ failure, text }) {
     $('failureok').focus();
 }
 
-// The tape: kept in the browser, read after the first paint.
+// The tape: kept in the browser, read after the first paint. The store's
+// steps run one after the other, in the order the calculator made them.
 let store = null;
+let steps = Promise.resolve();
 let pending = [];
+let cleared = [];
+const later = (step) => {
+    steps = steps.then(step).catch(() => {});
+    return steps;
+};
+function takelines(list) {
+    const lines = [];
+    for (let i = 0; i < list.size(); ++i)
+        lines.push(list.get(i));
+    list.delete();
+    return lines;
+}
 function keepnewentries() {
-    const lines = calculator.takenewlines();
-    const added = [];
-    for (let i = 0; i < lines.size(); ++i)
-        added.push(lines.get(i));
-    lines.delete();
+    const added = takelines(calculator.takenewlines());
     if (added.length === 0)
         return;
     pending.push(...added);
     savepending();
     showtape();
 }
-async function savepending() {
-    if (!store)
-        return;
-    const lines = pending;
-    pending = [];
-    try {
-        await store.append(lines);
-    } catch {
-        pending = lines.concat(pending);
-    }
-}
-async function replacestore() {
-    if (!store)
-        return;
-    const lines = calculator.tapelines();
-    const all = [];
-    for (let i = 0; i < lines.size(); ++i)
-        all.push(lines.get(i));
-    lines.delete();
-    pending = [];
-    await store.replace(all);
+function savepending() {
+    return later(async () => {
+        if (!store || pending.length === 0)
+            return;
+        const lines = pending;
+        pending = [];
+        try {
+            await store.append(lines);
+        } catch {
+            pending = lines.concat(pending);
+        }
+    });
 }
 
 // An entry as a screen reader should say it: its signs as words.
@@ -178,12 +179,25 @@ function copytape(places) {
     writeclipboard(text);
 }
 
+// Clear tape takes off what the tape holds at that moment, in every tab;
+// Undo clear puts exactly that back, before whatever came since.
 function clearorundo() {
-    if (calculator.canundoclear())
+    if (calculator.canundoclear()) {
         calculator.undocleartape();
-    else
+        later(() => {
+            const lines = cleared;
+            cleared = [];
+            return store?.restore(lines);
+        });
+    } else {
         calculator.cleartape();
-    replacestore();
+        later(async () => {
+            // Entries the store has not taken yet go with the cleared ones.
+            const unsaved = pending.map((line) => [undefined, line]);
+            pending = [];
+            cleared = (store ? await store.clear() : []).concat(unsaved);
+        });
+    }
     showtape();
 }
 
@@ -362,12 +376,13 @@ performance.mark('kalvex-ready');
 
 requestAnimationFrame(() => setTimeout(async () => {
     try {
-        store = await TapeStore.open();
+        const opened = await TapeStore.open();
         const lines = new core.StringList();
-        for (const line of await store.lines())
+        for (const line of await opened.lines())
             lines.push_back(line);
         calculator.addolderlines(lines);
         lines.delete();
+        store = opened;
         await savepending();
         showtape();
     } catch {

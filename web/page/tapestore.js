@@ -1,5 +1,7 @@
 // The tape's lines kept in the browser's IndexedDB, one record a line in
 // the order they were made, as the desktop keeps them in its tape file.
+// Each step is one transaction, so that tabs of the page sharing the tape
+// never see half of another's step.
 
 const dbname = 'kalvex';
 const storename = 'tape';
@@ -44,13 +46,30 @@ export class TapeStore {
         await done(transaction);
     }
 
-    // Replaces every line in one step: a clear, or an undone clear.
-    async replace(lines) {
+    // Takes every line off the tape, also those another tab of the page
+    // put there, and returns them with their places for restore.
+    async clear() {
         const transaction = this.db.transaction(storename, 'readwrite');
         const store = transaction.objectStore(storename);
+        const keys = request(store.getAllKeys());
+        const lines = request(store.getAll());
         store.clear();
-        for (const line of lines)
-            store.add(line);
+        await done(transaction);
+        const [k, l] = [await keys, await lines];
+        return k.map((key, i) => [key, l[i]]);
+    }
+
+    // Puts cleared lines back at their places, before every line appended
+    // since by this tab or another; lines that had none go at the end.
+    async restore(cleared) {
+        const transaction = this.db.transaction(storename, 'readwrite');
+        const store = transaction.objectStore(storename);
+        for (const [key, line] of cleared) {
+            if (key === undefined)
+                store.add(line);
+            else
+                store.put(line, key);
+        }
         await done(transaction);
     }
 }
