@@ -16,7 +16,7 @@ after(async () => {
     server?.stop();
 });
 
-test('no request leaves the origin, and a reload without the server still calculates', async () => {
+test('it installs, no request leaves the origin, and a reload without the server still calculates', async () => {
     const origin = new URL(server.url).origin;
     const page = await chromium.browser.newPage();
     const requested = [];
@@ -30,7 +30,10 @@ test('no request leaves the origin, and a reload without the server still calcul
     });
     const manifest = await page.evaluate(async () => (await fetch(document.querySelector('link[rel=manifest]').href)).json());
     assert.equal(manifest.display, 'standalone');
-    assert.ok(manifest.icons.length > 0);
+    const session = await page.createCDPSession();
+    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+    await session.detach();
+    assert.deepEqual(installabilityErrors, [], 'Chromium would not offer to install the page');
     assert.ok(requested.length > 5);
     assert.deepEqual(requested.filter((url) => new URL(url).origin !== origin), []);
 

@@ -70,5 +70,5 @@ for (const name of files)
     hash.update(name).update(fs.readFileSync(path.join(output, name)));
 const worker = fs.readFileSync(path.join(pagefolder, 'sw.js'), 'utf8')
     .replace("'@VERSION@'", JSON.stringify(hash.digest('hex').slice(0, 16)))
-    .replace("['@FILES@']", JSON.stringify(['./', ...files.filter((name) => name !== 'index.html')]));
+    .replace("['@FILES@']", JSON.stringify(['./', ...files]));
 fs.writeFileSync(path.join(output, 'sw.js'), worker);
