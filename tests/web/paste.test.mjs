@@ -33,7 +33,7 @@ async function pastekeys(page, shiftinsert) {
     }
 }
 
-test('a pasted amount shows as if typed; any other text changes nothing', async () => {
+test('a pasted amount shows as if typed; any other text beeps and changes nothing', async () => {
     const rows = [
         // language, clipboard, caption after (before it: 7)
         ['de-DE', '1.234,56 €', '1234,56 '],
@@ -52,10 +52,20 @@ test('a pasted amount shows as if typed; any other text changes nothing', async 
     for (const [language, text, expected] of rows) {
         for (const shiftinsert of [false, true]) {
             const page = await open(chromium.browser, server.url, { language });
+            await page.evaluate(() => {
+                window.beeps = 0;
+                const start = OscillatorNode.prototype.start;
+                OscillatorNode.prototype.start = function (...when) {
+                    ++window.beeps;
+                    return start.apply(this, when);
+                };
+            });
             await click(page, '7');
             await writeclipboard(page, text);
             await pastekeys(page, shiftinsert);
-            assert.equal(await caption(page), expected, `${language} ${JSON.stringify(text)}${shiftinsert ? ' (Shift+Insert)' : ''}`);
+            const where = `${language} ${JSON.stringify(text)}${shiftinsert ? ' (Shift+Insert)' : ''}`;
+            assert.equal(await caption(page), expected, where);
+            assert.equal(await page.evaluate(() => window.beeps), expected === '7 ' ? 1 : 0, `${where}: beeps`);
             await page.close();
         }
     }

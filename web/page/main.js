@@ -215,9 +215,28 @@ async function writeclipboard(text) {
     }
 }
 
+// The desktop's beep for a clipboard that holds no amount: a short tone.
+let audio = null;
+function beep() {
+    try {
+        audio ??= new AudioContext();
+        const tone = audio.createOscillator();
+        const volume = audio.createGain();
+        tone.frequency.value = 880;
+        volume.gain.value = 0.1;
+        tone.connect(volume).connect(audio.destination);
+        tone.start();
+        tone.stop(audio.currentTime + 0.1);
+    } catch {
+        // No sound to be had: the paste changes nothing all the same.
+    }
+}
+
 function paste(text) {
     if (calculator.paste(text))
         show({ shown: true });
+    else
+        beep();
 }
 
 function copydisplay() {
