@@ -3,6 +3,7 @@
 #include "widgets/clipboardrequest.h"
 #include "widgets/placement.h"
 
+#include "wayland/waylandclipboardrequest.h"
 #include "x11/framewatch.h"
 #include "x11/x11clipboardrequest.h"
 
@@ -16,15 +17,14 @@ bool onx11()
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
-// Qt's own clipboard, for window systems other than X11. It waits for the
-// holder while the event loop stands still; on Wayland it reads the
-// holder's pipe and gives up after a second without data.
+// Qt's own clipboard, for the window systems without a reader of their own
+// (the offscreen one of the tests, whose clipboard lives in the process).
 class ToolkitRequest final : public ClipboardReader::Request {
 public:
     void start(Done done) override
     {
         const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
-        done(&text);
+        done(text.toUtf8().size() <= ClipboardReader::sizelimit ? &text : nullptr);
     }
     void cancel() override {}
 };
@@ -36,6 +36,9 @@ std::unique_ptr<ClipboardReader::Request> ClipboardReader::Request::make()
     if (onx11())
         if (std::unique_ptr<Request> x11 = makex11request())
             return x11;
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        if (std::unique_ptr<Request> wayland = makewaylandrequest())
+            return wayland;
     return std::make_unique<ToolkitRequest>();
 }
 

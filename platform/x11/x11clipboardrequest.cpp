@@ -22,12 +22,20 @@ namespace {
 template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
 
 // Asks the holder of CLIPBOARD which formats it offers and then to write its
-// text into a property of a window of our own, and reads that property when the holder says it is
-// there, without waiting for the holder at any point: every answer comes
-// as an event, which Qt hands to the filter below among its own. A holder
-// that sends a long text in parts (INCR) is read part by part as they come.
-// Each request gets a window of its own, destroyed when the request ends,
-// so that an answer after that finds no window and is lost.
+// text into a property of a window of our own, and reads that property when
+// the holder says it is there, without waiting for the holder at any point:
+// every answer comes as an event, which Qt hands to the filter below among
+// its own. A holder that sends a long text in parts (INCR) is read part by
+// part as they come. Each request gets a window of its own, destroyed when
+// the request ends, so that an answer after that finds no window and is
+// lost.
+//
+// No more than ClipboardReader::sizelimit bytes are ever fetched: each read
+// of the property asks for one word more than the room left, and a text that
+// turns out longer (a property with bytes after the room, an INCR
+// announcement of more, parts that add up to more) is refused on the spot;
+// the property is deleted, as the protocol has a requestor do, and the
+// window with it, which tells a holder sending parts that nobody reads them.
 class X11Request final : public ClipboardReader::Request, public QAbstractNativeEventFilter {
 public:
     explicit X11Request(xcb_connection_t *connection);
@@ -40,8 +48,13 @@ public:
 private:
     void ask();
     void end(const QString *text);
-    // The property's value, deleted on the server; nullptr if it is gone.
-    Owned<xcb_get_property_reply_t> take();
+    // Ends the request, refused, when the holder offers more than fits.
+    void refuse();
+    // At most `room` bytes of the property, deleted on the server if that is
+    // all of it; nullptr if the server has no answer.
+    Owned<xcb_get_property_reply_t> take(std::size_t room);
+    void selectionnotify(const xcb_selection_notify_event_t &notify);
+    void partarrived();
     xcb_atom_t textformat(const xcb_get_property_reply_t &targets) const;
     QString text() const;
 
@@ -103,7 +116,7 @@ void X11Request::cancel()
     xcb_destroy_window(connection_, window_);
     xcb_flush(connection_);
     window_ = XCB_NONE;
-    data_.clear();
+    data_ = QByteArray();
     done_ = nullptr;
 }
 
@@ -114,10 +127,17 @@ void X11Request::end(const QString *text)
     done(text);
 }
 
-Owned<xcb_get_property_reply_t> X11Request::take()
+void X11Request::refuse()
 {
-    const xcb_get_property_cookie_t cookie = xcb_get_property(
-        connection_, 1, window_, property_, XCB_GET_PROPERTY_TYPE_ANY, 0, UINT32_MAX / 4);
+    xcb_delete_property(connection_, window_, property_);
+    end(nullptr);
+}
+
+Owned<xcb_get_property_reply_t> X11Request::take(std::size_t room)
+{
+    const uint32_t words = uint32_t(room / 4 + 1);
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection_, 1, window_, property_, XCB_GET_PROPERTY_TYPE_ANY, 0, words);
     return Owned<xcb_get_property_reply_t>(xcb_get_property_reply(connection_, cookie, nullptr),
                                            &std::free);
 }
@@ -147,6 +167,59 @@ QString X11Request::text() const
     return QString::fromLatin1(data_);
 }
 
+void X11Request::selectionnotify(const xcb_selection_notify_event_t &notify)
+{
+    // A holder that cannot convert says so at once.
+    if (notify.property == XCB_NONE)
+        return end(nullptr);
+    constexpr std::size_t room = ClipboardReader::sizelimit;
+    const Owned<xcb_get_property_reply_t> value = take(room);
+    if (!value)
+        return end(nullptr);
+    const std::size_t length = std::size_t(xcb_get_property_value_length(value.get()));
+    if (value->bytes_after > 0 || length > room)
+        return refuse();
+    if (target_ == targets_) {
+        target_ = textformat(*value);
+        if (target_ == XCB_NONE)
+            return end(nullptr);
+        return ask();
+    }
+    if (value->type == incr_) {
+        // The announcement gives a lower bound of the text's length; taking
+        // it deleted it, which asks for the first part.
+        if (value->format == 32 && length == 4 &&
+            *static_cast<const uint32_t *>(xcb_get_property_value(value.get())) > room)
+            return refuse();
+        inparts_ = true;
+        return;
+    }
+    data_.append(static_cast<const char *>(xcb_get_property_value(value.get())), qsizetype(length));
+    const QString whole = text();
+    end(&whole);
+}
+
+void X11Request::partarrived()
+{
+    const std::size_t room = ClipboardReader::sizelimit - std::size_t(data_.size());
+    const Owned<xcb_get_property_reply_t> part = take(room);
+    if (!part)
+        return end(nullptr);
+    // Gone before it was read: someone else deleted it, and the holder,
+    // taking that for our reading, has gone on to the next part. What is
+    // left would be a text with a hole in it.
+    if (part->type == XCB_NONE)
+        return end(nullptr);
+    const std::size_t length = std::size_t(xcb_get_property_value_length(part.get()));
+    if (part->bytes_after > 0 || length > room)
+        return refuse();
+    if (length == 0) {
+        const QString whole = text();
+        return end(&whole);
+    }
+    data_.append(static_cast<const char *>(xcb_get_property_value(part.get())), qsizetype(length));
+}
+
 bool X11Request::nativeEventFilter(const QByteArray &eventtype, void *message, qintptr *)
 {
     if (window_ == XCB_NONE || eventtype != "xcb_generic_event_t")
@@ -157,48 +230,15 @@ bool X11Request::nativeEventFilter(const QByteArray &eventtype, void *message, q
         const auto *notify = reinterpret_cast<const xcb_selection_notify_event_t *>(event);
         if (notify->requestor != window_)
             return false;
-        if (notify->property == XCB_NONE) {
-            end(nullptr);
-            return true;
-        }
-        const Owned<xcb_get_property_reply_t> value = take();
-        if (!value) {
-            end(nullptr);
-        } else if (target_ == targets_) {
-            target_ = textformat(*value);
-            if (target_ == XCB_NONE)
-                end(nullptr);
-            else
-                ask();
-        } else if (value->type == incr_) {
-            // Deleting the announcement (take did) asks for the first part.
-            inparts_ = true;
-        } else {
-            data_.append(static_cast<const char *>(xcb_get_property_value(value.get())),
-                         xcb_get_property_value_length(value.get()));
-            const QString whole = text();
-            end(&whole);
-        }
+        selectionnotify(*notify);
         return true;
     }
     case XCB_PROPERTY_NOTIFY: {
         const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event);
         if (notify->window != window_)
             return false;
-        if (!inparts_ || notify->atom != property_ || notify->state != XCB_PROPERTY_NEW_VALUE)
-            return true;
-        const Owned<xcb_get_property_reply_t> part = take();
-        if (!part) {
-            end(nullptr);
-            return true;
-        }
-        const int length = xcb_get_property_value_length(part.get());
-        if (length == 0) {
-            const QString whole = text();
-            end(&whole);
-        } else {
-            data_.append(static_cast<const char *>(xcb_get_property_value(part.get())), length);
-        }
+        if (inparts_ && notify->atom == property_ && notify->state == XCB_PROPERTY_NEW_VALUE)
+            partarrived();
         return true;
     }
     default:

@@ -3,7 +3,10 @@
 # with a beep and the keys typed after it take effect in order, whether the
 # holder never answers or stalls a text it sends in parts; pressing paste
 # again meanwhile asks nothing more. Then a holder that answers is pasted
-# from as before, a long text in parts included.
+# from as before, and a table of holders (heldclipboard.cpp) that answer
+# oddly or with far too much: only a text of at most 4 KiB is read, in UTF-8
+# where it is offered, and a refusal, a part deleted before it was read and
+# a late answer change nothing.
 # Usage: paste-held.sh PROGRAM HELDCLIPBOARD
 source "$(dirname "$0")/driver.sh"
 heldclipboard=$2
@@ -15,7 +18,7 @@ HOLDER=
 # hold MODE: a hung holder of the clipboard (see heldclipboard.cpp); it
 # reports every request it gets in $HELD.
 hold() {
-    "$heldclipboard" "$1" >"$HELD" &
+    "$heldclipboard" "$@" >"$HELD" &
     HOLDER=$!
     poll 200 grep -q '^ready$' "$HELD" || fail "$1: the holder did not take the clipboard"
 }
@@ -62,9 +65,51 @@ expect "12.5 " "paste from a holder that answers"
 keys Escape ctrl+v plus 1 Return
 expect "13.5 " "paste, + 1 ="
 
-# xclip sends a text of more than a megabyte in parts.
+# pastes MODE EXPECTED WHAT: with 5 on the display and the holder MODE on
+# the clipboard, Ctrl+V + 2 = shows EXPECTED: 7 where the paste is refused.
+pastes() {
+    local mode=$1 expected=$2 what=$3
+    # shellcheck disable=SC2086 # MODE may carry the holder's argument
+    hold $mode
+    focusmain
+    keys Escape 5 ctrl+v plus 2 Return
+    expect "$expected " "$what ($mode)"
+    release
+}
+# Holders that answer: the text is read, in parts or whole, as long as it
+# fits, and only what fits.
+pastes parts 5.25 "a text in parts of one byte"
+pastes bothformats 14 "UTF-8 and Latin-1 offered: the UTF-8 «12 €»"
+grep -q '^request STRING$' "$HELD" && fail "the paste asked for Latin-1 where UTF-8 was offered"
+pastes refuses 7 "a holder that refuses the conversion, and then answers all the same"
+pastes deletedpart 7 "a part deleted before it was read"
+pastes hugeincr 7 "1 GiB announced in parts"
+pastes lyingincr 7 "4 bytes announced in parts, 256 KiB sent in each"
+pastes "hugeproperty 16" 7 "16 MiB in one property"
+
+# A given-up paste's late answer is not taken for the next paste's. (The
+# display is read only at the end: a copy would take the clipboard.)
+hold late
+focusmain
+keys Escape 5 ctrl+v
+givenup "a holder that answers late"
+keys Escape 5 ctrl+v plus 2 Return
+expect "24 " "the paste after one that was given up"
+grep -q '^late answer sent$' "$HELD" || fail "the holder sent no late answer"
+release
+
+# The bound, through xclip: 4 KiB, blanks and the amount, are read; one byte
+# more is not. xclip sends more than a megabyte in parts, and is stopped.
+{ printf '%*s' 4092 ''; printf '3.25'; } | offer
+focusmain
+keys Escape 5 ctrl+v plus 2 Return
+expect "5.25 " "paste of 4096 bytes"
+{ printf '%*s' 4093 ''; printf '3.25'; } | offer
+focusmain
+keys Escape 5 ctrl+v plus 2 Return
+expect "7 " "paste of 4097 bytes"
 { printf '%*s' 2000000 ''; printf '3.25'; } | offer
 focusmain
-keys Escape ctrl+v
-expect "3.25 " "paste of a long text sent in parts"
+keys Escape 5 ctrl+v plus 2 Return
+expect "7 " "paste of 2 MB sent in parts"
 stop

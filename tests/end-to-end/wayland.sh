@@ -3,11 +3,13 @@
 # X server, which passes the keys that xdotool sends it on to the focused
 # Wayland window (weston's headless backend has no input devices). Keys
 # give 12,5 + 7 = «19,5 »; Ctrl+C and Ctrl+V go through the Wayland
-# clipboard (wl-paste and wl-copy); About opens a dialog of the main window,
+# clipboard (wl-paste and wl-copy), a paste reading at most 4 KiB and giving
+# up on a holder that does not write; About opens a dialog of the main window,
 # as the compositor's protocol dump shows, and Exit ends the program.
 # Run under tests/xserver/with-xvfb: wayland.sh PROGRAM
 source "$(dirname "$0")/driver.sh"
 source "$(dirname "$0")/weston.sh"
+source "$(dirname "$0")/westonx11.sh"
 germanlocale
 weston x11 --width=800 --height=600
 # What every client asks of the compositor, from here on.
@@ -17,63 +19,8 @@ startwayland "$1" LC_ALL=de_DE.UTF-8 LOCPATH="$LOCALES"
 
 # The keyboard goes to weston's window on the X server; inside, to the
 # Wayland window that has the focus.
-compositor=$(timeout 20 xdotool search --sync --onlyvisible --class weston | head -n 1) ||
+COMPOSITOR=$(timeout 20 xdotool search --sync --onlyvisible --class weston | head -n 1) ||
     fail "weston's window did not appear"
-
-# mainview: where weston shows the main window, as its scene graph tells:
-# "LEFT TOP RIGHT BOTTOM" of the whole surface, Qt's decoration included.
-mainview() {
-    timeout 5 weston-debug scene-graph 2>/dev/null |
-        grep -A1 "top-level window 'Kalvex  EURO-DM" | sed -n 's/.*position: (\(-*[0-9]*\), \(-*[0-9]*\)) -> (\(-*[0-9]*\), \(-*[0-9]*\)).*/\1 \2 \3 \4/p'
-}
-
-# hasfocus: the keyboard was last seen entering the main window's surface,
-# as the protocol dump tells: the toplevel that has the main window's
-# title, its xdg_surface and that one's wl_surface.
-hasfocus() {
-    local log=$SCRATCH/protocol client toplevel xdgsurface surface
-    read -r client toplevel < <(sed -n 's/.*client \(0x[0-9a-f]*\) rq \(xdg_toplevel@[0-9]*\)\.set_title("Kalvex  EURO-DM.*/\1 \2/p' "$log" | head -n 1)
-    [ -n "${toplevel:-}" ] || return 1
-    xdgsurface=$(grep -m 1 "client $client rq xdg_surface@[0-9]*\.get_toplevel(new id $toplevel)" "$log" | grep -o 'xdg_surface@[0-9]*' | head -n 1)
-    surface=$(grep -m 1 "client $client rq .*get_xdg_surface(new id $xdgsurface, " "$log" | grep -o 'wl_surface@[0-9]*')
-    grep -E "client $client ev wl_keyboard@[0-9]+\.(enter|leave)" "$log" | tail -n 1 | grep -q "\.enter([0-9]*, $surface,"
-}
-
-# drawnactive LEFT TOP RIGHT: the main window's title, between its icon and
-# its buttons, is drawn in black, as Qt draws it once the window is active
-# (and the menu shortcuts work); grey while it is not.
-drawnactive() {
-    screenshot "$SCRATCH/screen.png"
-    [ "$(convert "$SCRATCH/screen.png" -crop $(($3 - $1 - 120))x20+$(($1 + 40))+$(($2 + 5)) \
-        -format '%[fx:minima.intensity]' info:)" = 0 ]
-}
-
-# focusmain: waits until the main window has the keyboard again and is
-# drawn active, clicking its title bar while it has not. wl-copy and
-# wl-paste each take the focus for a moment to reach the clipboard (weston
-# offers them no other way).
-focusmain() {
-    local left top right bottom
-    for _ in $(seq 20); do
-        read -r left top right bottom <<<"$(mainview)"
-        [ -n "$bottom" ] || fail "weston shows no main window"
-        if ! hasfocus; then
-            xdotool mousemove --window "$compositor" $((left + (right - left) / 3)) $((top + 10))
-            xdotool mousemove_relative 1 0 click 1
-        fi
-        poll 20 hasfocus && poll 20 drawnactive "$left" "$top" "$right" && return 0
-    done
-    fail "a click on the main window's title bar did not make it the active window"
-}
-
-# The Wayland clipboard, in place of the X server's.
-clipboard() {
-    timeout 5 wl-paste --no-newline 2>/dev/null
-}
-
-putclipboard() {
-    wl-copy "$1"
-}
 
 poll 400 bash -c "$(declare -f mainview); [ -n \"\$(mainview)\" ]" || fail "the main window did not appear"
 expect "0 " "at start"
@@ -85,6 +32,35 @@ putclipboard "1.234,56 €" || fail "could not put an amount on the Wayland clip
 focusmain
 keys ctrl+v
 expect "1234,56 " "Ctrl+V of «1.234,56 €»"
+# Now the program holds the clipboard, and its own copy is pasted back.
+focusmain
+keys Escape ctrl+v plus 1 Return
+expect "1235,56 " "Ctrl+V of the program's own copy, + 1 ="
+
+# pastes EXPECTED WHAT < TEXT: with 5 on the display and TEXT on the
+# clipboard, Ctrl+V + 2 = shows EXPECTED: 7 where the paste is refused.
+# At most 4 KiB is read, and a holder that does not write is given up.
+pastes() {
+    wl-copy <&0 || fail "$2: could not put the text on the Wayland clipboard"
+    focusmain
+    keys Escape 5 ctrl+v plus 2 Return
+    expect "$1 " "$2"
+}
+{ printf '%*s' 4092 ''; printf '3,25'; } | pastes "5,25" "Ctrl+V of 4096 bytes"
+{ printf '%*s' 4093 ''; printf '3,25'; } | pastes "7" "Ctrl+V of 4097 bytes"
+{ printf '%*s' 2000000 ''; printf '3,25'; } | pastes "7" "Ctrl+V of 2 MB"
+# A holder that has stopped: the compositor's request to write reaches it,
+# and it never writes nor closes the pipe.
+wl-copy --foreground "12" &
+stalled=$!
+HELPERS+=("$stalled")
+poll 200 bash -c "$(declare -f clipboard); [ \"\$(clipboard)\" = 12 ]" ||
+    fail "could not put a text on the Wayland clipboard"
+kill -STOP "$stalled"
+focusmain
+keys Escape 5 ctrl+v plus 2 Return
+expect "7 " "Ctrl+V with a holder that does not write"
+kill -CONT "$stalled"
 
 # About: a toplevel whose parent is the main window's, titled in the
 # locale's language.

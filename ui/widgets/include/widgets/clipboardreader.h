@@ -8,8 +8,10 @@
 
 // Reads the text on the clipboard without waiting on the program that holds
 // it: the event loop goes on while the holder answers, and a holder that
-// does not answer in time, or stalls halfway, is given up. How the text is
-// asked for on each window system is the platform layer's (Request).
+// does not answer in time, or stalls halfway, is given up. Only a short text
+// is read: a longer one is refused as soon as its length shows, so that a
+// clipboard of any size costs no more memory than a paste of an amount. Each
+// window system's way of asking is a Request, made by the platform layer.
 class ClipboardReader : public QObject {
     Q_OBJECT
 
@@ -18,6 +20,9 @@ public:
     // short of a second, so that the keys typed after a paste that is given
     // up take effect within one.
     static constexpr int timelimitms = 900;
+    // The longest text, in bytes, a read takes: far more than any amount
+    // with blanks and a currency, far less than anything that could hurt.
+    static constexpr int sizelimit = 4096;
 
     explicit ClipboardReader(QObject *parent = nullptr);
     ~ClipboardReader() override;

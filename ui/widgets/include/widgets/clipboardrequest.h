@@ -9,7 +9,8 @@
 
 // One window system's way of asking for the clipboard's text. start asks;
 // the answer is handed to done, from the event loop, at most once per start:
-// the text, or nullptr for none. cancel forgets a request that has not
+// the text, or nullptr for none, which includes a text longer than
+// ClipboardReader::sizelimit bytes. cancel forgets a request that has not
 // answered, so that a late answer is dropped.
 class ClipboardReader::Request {
 public:
