@@ -48,6 +48,8 @@ test('a pasted amount shows as if typed; any other text beeps and changes nothin
         ['de-DE', '12 + 3', '7 '],
         ['de-DE', '123456789012345', '7 '],
         ['de-DE', '', '7 '],
+        ['de-DE', `12${' '.repeat(4094)}`, '12 '],
+        ['de-DE', `12${' '.repeat(4095)}`, '7 '], // over 4 KiB, as the desktop refuses it
     ];
     for (const [language, text, expected] of rows) {
         for (const shiftinsert of [false, true]) {

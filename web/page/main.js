@@ -232,8 +232,11 @@ function beep() {
     }
 }
 
+// As on the desktop, a text longer than 4 KiB is no amount, whatever it
+// holds.
+const pastelimit = 4096;
 function paste(text) {
-    if (calculator.paste(text))
+    if (new TextEncoder().encode(text).length <= pastelimit && calculator.paste(text))
         show({ shown: true });
     else
         beep();
