@@ -167,3 +167,16 @@ test('a changed browser language changes the texts, and the separator from then 
     assert.equal(await caption(page), '3,5 ');
     await page.close();
 });
+
+test('Delete clears the entry with any modifier held', async () => {
+    const page = await open(chromium.browser, server.url);
+    for (const modifier of ['Shift', 'Control', 'Alt']) {
+        await act(page, '4');
+        await act(page, '2');
+        await page.keyboard.down(modifier);
+        await page.keyboard.press('Delete');
+        await page.keyboard.up(modifier);
+        assert.equal(await caption(page), '0 ', `${modifier}+Delete`);
+    }
+    await page.close();
+});

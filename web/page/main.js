@@ -295,6 +295,12 @@ function keydown(event) {
     const ctrl = (event.ctrlKey || event.metaKey) && !altgr;
     const alt = event.altKey && !altgr;
     const inlist = event.target === $('tapelist');
+    // Delete clears the entry whatever modifier is held with it.
+    if (event.key === 'Delete') {
+        event.preventDefault();
+        show(calculator.press('clearentry'));
+        return;
+    }
     if (ctrl && !event.shiftKey && !alt) {
         const letter = event.key.toLowerCase();
         if (letter === 'c') {
@@ -337,11 +343,6 @@ function keydown(event) {
             $('tapelist').blur();
         else if (!$('tapepanel').hidden)
             $('tapelist').focus();
-        return;
-    }
-    if (event.key === 'Delete') {
-        event.preventDefault();
-        show(calculator.press('clearentry'));
         return;
     }
     const character = typed[event.key] ?? (event.key.length === 1 ? event.key : '');
