@@ -32,7 +32,9 @@
 // machine is. Every start gets an X server, a D-Bus session and an
 // accessibility bus of its own, as on a desktop. Two programs are started
 // in turn, in a fresh random order each round, so that whatever else the
-// machine does falls on both alike.
+// machine does falls on both alike. With --full-tape the state folder
+// holds a full tape of 10 000 entries, which the calculator reads after
+// its first paint; without, it holds none.
 
 namespace {
 
@@ -80,8 +82,24 @@ Activity activity(pid_t pid)
 struct Options {
     std::string stepslib;      // preloaded for the step timings, when not empty
     bool instructions = false; // run under callgrind
+    bool fulltape = false;     // a full tape in the state folder
     int idleseconds = 0;       // how long to watch the program idle, 0 for not at all
 };
+
+// A full tape of conversions and sums, as a year of use leaves it, in the
+// tape file's form: time, calculation, relation, result, unit, note.
+void writefulltape(const fs::path &tape)
+{
+    fs::create_directories(tape.parent_path());
+    std::ofstream out(tape, std::ios::binary);
+    for (int i = 0; i < 10000; ++i) {
+        const std::string amount =
+            std::to_string(1000 + i * 37) + "." + std::to_string(10 + i % 90);
+        out << (i % 25 == 0 ? "\n" : "") << "2027-01-01T12:00:00Z\t" << amount
+            << (i % 2 ? " DM\t=\t" : " + 0.50\t=\t") << i * 3 << ".13\t"
+            << (i % 2 ? "EUR" : "") << "\t\n";
+    }
+}
 
 // The program under callgrind, which dumps its counts the moment the
 // program first sends an image to the X server, through shared memory or
@@ -149,6 +167,9 @@ Start startonce(const std::string &program, const fs::path &scratch, const Optio
 
     const fs::path stepsfile = scratch / "steps";
     fs::remove(stepsfile);
+    fs::remove_all(scratch / "kalvex");
+    if (options.fulltape)
+        writefulltape(scratch / "kalvex" / "tape");
     std::vector<std::string> environment = desktop.environment(scratch.string());
     if (!stepslib.empty()) {
         environment.push_back("LD_PRELOAD=" + stepslib);
@@ -296,6 +317,10 @@ int main(int argc, char *argv[])
 {
     Options options;
     int arg = 1;
+    if (arg < argc && std::strcmp(argv[arg], "--full-tape") == 0) {
+        options.fulltape = true;
+        ++arg;
+    }
     if (arg + 1 < argc && std::strcmp(argv[arg], "--steps") == 0) {
         options.stepslib = fs::absolute(argv[arg + 1]).string();
         arg += 2;
@@ -305,8 +330,8 @@ int main(int argc, char *argv[])
     }
     if (argc - arg != 4) {
         std::fprintf(stderr,
-                     "usage: %s [--steps LIBSTARTUPSTEPS | --instructions] ROUNDS IDLE-SECONDS "
-                     "BARE PROGRAM\n",
+                     "usage: %s [--full-tape] [--steps LIBSTARTUPSTEPS | --instructions] ROUNDS "
+                     "IDLE-SECONDS BARE PROGRAM\n",
                      argv[0]);
         return 2;
     }
@@ -335,7 +360,8 @@ int main(int argc, char *argv[])
     }
     fs::remove_all(scratch);
     const std::string reproduce =
-        std::string(argv[0]) + (stepslib.empty() ? "" : " --steps " + stepslib) +
+        std::string(argv[0]) + (options.fulltape ? " --full-tape" : "") +
+        (stepslib.empty() ? "" : " --steps " + stepslib) +
         (options.instructions ? " --instructions" : "") + " " + std::to_string(rounds) + " " +
         std::to_string(idleseconds) + " " + programs[0] + " " + programs[1];
 
@@ -352,8 +378,8 @@ int main(int argc, char *argv[])
     }
 
     std::printf("%d rounds, each start on its own Xvfb with a D-Bus session and the "
-                "accessibility bus, in random order within a round\n",
-                rounds);
+                "accessibility bus, in random order within a round%s\n",
+                rounds, options.fulltape ? ", a full tape of 10 000 entries in the state folder" : "");
     const Summary bare = report(programs[0], starts[0], !stepslib.empty());
     const Summary program = report(programs[1], starts[1], !stepslib.empty());
     const double paintratio = program.firstpaint / bare.firstpaint;

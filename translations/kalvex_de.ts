@@ -328,16 +328,48 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
 <context>
     <name>TapeControl</name>
     <message>
-        <source>The tape file %1 could not be read and could not be set aside: the entries that could be read are shown, new ones are not saved.</source>
-        <translation>Die Streifendatei %1 ließ sich nicht lesen und nicht beiseitelegen: Die lesbaren Einträge werden gezeigt, neue werden nicht gespeichert.</translation>
+        <source>The tape file %1 could not be read and could not be set aside: new entries are not saved.</source>
+        <translation>Die Streifendatei %1 ließ sich nicht lesen und nicht beiseitelegen: Neue Einträge werden nicht gespeichert.</translation>
     </message>
     <message>
-        <source>The tape file could not be read as a tape. It was kept as %1; the entries that could be read are shown.</source>
-        <translation>Die Streifendatei ließ sich nicht als Rechenstreifen lesen. Sie wurde als %1 aufbewahrt; die lesbaren Einträge werden gezeigt.</translation>
+        <source>The tape file could not be read as a tape. It was kept as %1, and a new tape begins.</source>
+        <translation>Die Streifendatei ließ sich nicht als Rechenstreifen lesen. Sie wurde als %1 aufbewahrt, und ein neuer Streifen beginnt.</translation>
     </message>
     <message>
-        <source>The tape could not be saved: %1. Its entries stay here until Kalvex ends, and are saved with the next entry if they can be.</source>
-        <translation>Der Rechenstreifen ließ sich nicht speichern: %1. Seine Einträge bleiben hier, bis Kalvex endet, und werden mit dem nächsten Eintrag gespeichert, wenn es geht.</translation>
+        <source>Some lines of the tape file are no entries of a tape; they were passed over.</source>
+        <translation>Einige Zeilen der Streifendatei sind keine Einträge eines Streifens; sie wurden übergangen.</translation>
+    </message>
+    <message>
+        <source>Entries of the tape could not be saved: %1. If Kalvex quits now, they are lost.</source>
+        <translation>Einträge des Rechenstreifens ließen sich nicht speichern: %1. Wenn Kalvex jetzt endet, gehen sie verloren.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Trotzdem beenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved: %1. Its entries stay here and are saved as soon as they can be.</source>
+        <translation>Der Rechenstreifen ließ sich nicht speichern: %1. Seine Einträge bleiben hier und werden gespeichert, sobald es geht.</translation>
+    </message>
+    <message>
+        <source>The tape could not be changed: %1. Try again.</source>
+        <translation>Der Rechenstreifen ließ sich nicht ändern: %1. Bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>another Kalvex window is using it</source>
+        <translation>ein anderes Kalvex-Fenster verwendet ihn gerade</translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>%1 ist keine Datei</translation>
     </message>
 </context>
 <context>
@@ -402,10 +434,6 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
         <translation>Strg+T zeigt oder verbirgt den Rechenstreifen. Ein Doppelklick auf einen Eintrag oder die Eingabetaste darauf übernimmt sein Ergebnis.</translation>
     </message>
     <message>
-        <source>Copy the whole tape as text, a tab between the amounts; Ctrl+C in the list copies the selected entries</source>
-        <translation>Den ganzen Streifen als Text kopieren, mit einem Tabulator zwischen den Beträgen; Strg+C in der Liste kopiert die gewählten Einträge</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
@@ -428,6 +456,10 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
     <message>
         <source>Clear the tape; Undo clear brings it back until the next entry</source>
         <translation>Den Streifen löschen; „Löschen rückgängig“ holt ihn bis zum nächsten Eintrag zurück</translation>
+    </message>
+    <message>
+        <source>Copy the whole tape as text, a row each of calculation, result and unit; Ctrl+C in the list copies the selected entries</source>
+        <translation>Den ganzen Streifen als Text kopieren, je Eintrag eine Zeile mit Rechnung, Ergebnis und Einheit; Strg+C in der Liste kopiert die gewählten Einträge</translation>
     </message>
 </context>
 <context>

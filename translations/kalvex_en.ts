@@ -328,16 +328,48 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
 <context>
     <name>TapeControl</name>
     <message>
-        <source>The tape file %1 could not be read and could not be set aside: the entries that could be read are shown, new ones are not saved.</source>
-        <translation>The tape file %1 could not be read and could not be set aside: the entries that could be read are shown, new ones are not saved.</translation>
+        <source>The tape file %1 could not be read and could not be set aside: new entries are not saved.</source>
+        <translation>The tape file %1 could not be read and could not be set aside: new entries are not saved.</translation>
     </message>
     <message>
-        <source>The tape file could not be read as a tape. It was kept as %1; the entries that could be read are shown.</source>
-        <translation>The tape file could not be read as a tape. It was kept as %1; the entries that could be read are shown.</translation>
+        <source>The tape file could not be read as a tape. It was kept as %1, and a new tape begins.</source>
+        <translation>The tape file could not be read as a tape. It was kept as %1, and a new tape begins.</translation>
     </message>
     <message>
-        <source>The tape could not be saved: %1. Its entries stay here until Kalvex ends, and are saved with the next entry if they can be.</source>
-        <translation>The tape could not be saved: %1. Its entries stay here until Kalvex ends, and are saved with the next entry if they can be.</translation>
+        <source>Some lines of the tape file are no entries of a tape; they were passed over.</source>
+        <translation>Some lines of the tape file are no entries of a tape; they were passed over.</translation>
+    </message>
+    <message>
+        <source>Entries of the tape could not be saved: %1. If Kalvex quits now, they are lost.</source>
+        <translation>Entries of the tape could not be saved: %1. If Kalvex quits now, they are lost.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Quit anyway</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved: %1. Its entries stay here and are saved as soon as they can be.</source>
+        <translation>The tape could not be saved: %1. Its entries stay here and are saved as soon as they can be.</translation>
+    </message>
+    <message>
+        <source>The tape could not be changed: %1. Try again.</source>
+        <translation>The tape could not be changed: %1. Try again.</translation>
+    </message>
+    <message>
+        <source>another Kalvex window is using it</source>
+        <translation>another Kalvex window is using it</translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>%1 is not a file</translation>
     </message>
 </context>
 <context>
@@ -402,10 +434,6 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
         <translation>Ctrl+T shows or hides the tape. Double-click an entry, or press Enter on it, to take its result.</translation>
     </message>
     <message>
-        <source>Copy the whole tape as text, a tab between the amounts; Ctrl+C in the list copies the selected entries</source>
-        <translation>Copy the whole tape as text, a tab between the amounts; Ctrl+C in the list copies the selected entries</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Copy</translation>
     </message>
@@ -428,6 +456,10 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
     <message>
         <source>Clear the tape; Undo clear brings it back until the next entry</source>
         <translation>Clear the tape; Undo clear brings it back until the next entry</translation>
+    </message>
+    <message>
+        <source>Copy the whole tape as text, a row each of calculation, result and unit; Ctrl+C in the list copies the selected entries</source>
+        <translation>Copy the whole tape as text, a row each of calculation, result and unit; Ctrl+C in the list copies the selected entries</translation>
     </message>
 </context>
 <context>

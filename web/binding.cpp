@@ -9,9 +9,12 @@
 
 #include "numtext/numtext.h"
 
+#include "tape/tapeline.h"
+
 #include <emscripten/bind.h>
 
 #include <array>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -119,22 +122,12 @@ public:
     bool memoryrecallenabled() const { return calculator_.memoryrecallenabled(); }
     bool shown() const { return shown_; }
 
-    // Lines of the tape as the store keeps them, each parsed back and kept
-    // before this run's entries; an empty line starts a group, as in the
-    // desktop's tape file, and lines that are no entry are left out.
+    // Lines of the tape as the store keeps them, kept before this run's
+    // entries; an empty line starts a group, as in the desktop's tape file,
+    // and lines that are no entry are left out.
     int addolderlines(const std::vector<std::string> &lines)
     {
-        std::vector<ukalvex::TapeEntry> older;
-        bool groupdue = false;
-        for (const std::string &line : lines) {
-            if (line.empty()) {
-                groupdue = true;
-            } else if (std::optional<ukalvex::TapeEntry> entry = ukalvex::readtapeline(line)) {
-                entry->startsgroup = groupdue;
-                groupdue = false;
-                older.push_back(std::move(*entry));
-            }
-        }
+        std::deque<ukalvex::TapeEntry> older = entries(lines);
         const int taken = int(older.size());
         calculator_.addoldertape(std::move(older));
         return taken;
@@ -144,7 +137,7 @@ public:
     // store.
     std::vector<std::string> takenewlines() { return std::exchange(newlines_, {}); }
 
-    // The whole tape as the store should hold it now.
+    // The whole tape as the store would hold it.
     std::vector<std::string> tapelines() const
     {
         std::vector<std::string> lines;
@@ -153,19 +146,36 @@ public:
         return lines;
     }
 
-    // The tape's entries as the panel shows them: {fields, startsgroup,
-    // failed}, oldest first.
+    // The tape's entries as the panel shows them, in today's decimal
+    // notation: {shown, words, startsgroup}, oldest first. shown are the
+    // calculation, the relation, the result and the unit; words the terms
+    // one by one in their place, for a screen reader to say.
     emscripten::val tapeentries() const
     {
+        const char separator = calculator_.decimalsep();
+        const auto strings = [](const std::vector<std::string> &texts) {
+            emscripten::val list = emscripten::val::array();
+            for (const std::string &text : texts)
+                list.call<void>("push", text);
+            return list;
+        };
         emscripten::val rows = emscripten::val::array();
         for (const ukalvex::TapeEntry &entry : calculator_.tape().entries()) {
-            emscripten::val fields = emscripten::val::array();
-            for (const std::string_view field : entry.fields())
-                fields.call<void>("push", std::string(field));
+            std::vector<std::string> shown{ukalvex::innotation(entry.calculation(), separator),
+                                           std::string(entry.relation()),
+                                           ukalvex::innotation(entry.result(), separator)};
+            std::vector<std::string> words;
+            for (const std::string_view term : entry.terms())
+                words.push_back(ukalvex::innotation(term, separator));
+            words.insert(words.end(), shown.begin() + 1, shown.end());
+            if (!entry.unit().empty()) {
+                shown.emplace_back(entry.unit());
+                words.emplace_back(entry.unit());
+            }
             emscripten::val row = emscripten::val::object();
-            row.set("fields", fields);
+            row.set("shown", strings(shown));
+            row.set("words", strings(words));
             row.set("startsgroup", entry.startsgroup);
-            row.set("failed", entry.failed());
             rows.call<void>("push", row);
         }
         return rows;
@@ -175,19 +185,26 @@ public:
     // when none is named.
     std::string tapetext(const std::vector<int> &places) const
     {
+        const char separator = calculator_.decimalsep();
         if (places.empty())
-            return calculator_.tape().text();
-        const auto entries = calculator_.tape().entries();
+            return calculator_.tape().text(separator);
+        const auto &entries = calculator_.tape().entries();
         std::vector<const ukalvex::TapeEntry *> chosen;
         for (const int place : places)
             if (place >= 0 && std::size_t(place) < entries.size())
                 chosen.push_back(&entries[std::size_t(place)]);
-        return ukalvex::tapetext(chosen);
+        return ukalvex::tapetext(chosen, separator);
     }
 
     void cleartape() { calculator_.cleartape(); }
     bool canundoclear() const { return calculator_.tape().canundoclear(); }
-    void undocleartape() { calculator_.undocleartape(); }
+    // An undone clear: the store's lines, the cleared ones back in their
+    // places, become the tape.
+    void restorelines(const std::vector<std::string> &lines)
+    {
+        std::deque<ukalvex::TapeEntry> restored = entries(lines);
+        calculator_.restoretape({std::make_move_iterator(restored.begin()), std::make_move_iterator(restored.end())});
+    }
 
 private:
     void setdisplaycaption(std::string_view) override { shown_ = true; }
@@ -198,7 +215,23 @@ private:
     {
         if (entry.startsgroup)
             lines.emplace_back();
-        lines.push_back(entry.line());
+        lines.push_back(tapeline(entry));
+    }
+
+    static std::deque<ukalvex::TapeEntry> entries(const std::vector<std::string> &lines)
+    {
+        std::deque<ukalvex::TapeEntry> read;
+        bool groupdue = false;
+        for (const std::string &line : lines) {
+            if (line.empty()) {
+                groupdue = true;
+            } else if (std::optional<ukalvex::TapeEntry> entry = readtapeline(line)) {
+                entry->startsgroup = groupdue;
+                groupdue = false;
+                read.push_back(std::move(*entry));
+            }
+        }
+        return read;
     }
 
     emscripten::val run(Key key)
@@ -252,5 +285,5 @@ EMSCRIPTEN_BINDINGS(kalvex)
         .function("tapetext", &PageCalculator::tapetext)
         .function("cleartape", &PageCalculator::cleartape)
         .function("canundoclear", &PageCalculator::canundoclear)
-        .function("undocleartape", &PageCalculator::undocleartape);
+        .function("restorelines", &PageCalculator::restorelines);
 }

@@ -5,10 +5,10 @@
 #include "calculator/memorytext.h"
 #include "calculator/pastedamount.h"
 #include "calculator/tapeentry.h"
-
 #include "numtext/numtext.h"
 
 #include <cassert>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <utility>
@@ -100,8 +100,11 @@ void Calculator::press(Key key)
 
 void Calculator::record(Key key, const Registers &before, bool failed)
 {
-    if (const std::optional<TapeEntry> entry = tapeentry(key, before, r_, failed)) {
-        const TapeEntry &kept = tape_.add(*entry);
+    if (std::optional<TapeEntry> entry = tapeentry(key, before, r_, failed)) {
+        entry->time = std::chrono::duration_cast<std::chrono::seconds>(
+                          std::chrono::system_clock::now().time_since_epoch())
+                          .count();
+        const TapeEntry &kept = tape_.add(std::move(*entry));
         if (view_)
             view_->addtapeentry(kept);
     }
@@ -377,19 +380,12 @@ void Calculator::btnmplusClick()
     r_.operand2 = "0";
 }
 
-// A result holds at most one separator and no grouping, so whichever of
-// "," and "." it was written with can be put into today's.
 bool Calculator::recalltapeentry(std::size_t index)
 {
     if (index >= tape_.entries().size() || tape_.entries()[index].failed())
         return false;
-    const TapeEntry &entry = tape_.entries()[index];
-    std::string result = entry.result;
-    for (char &ch : result)
-        if (ch == ',' || ch == '.')
-            ch = decimalsep_;
     r_.newentry = true;
-    r_.displaytext = result;
+    r_.displaytext = innotation(tape_.entries()[index].result(), decimalsep_);
     showdisplay();
     return true;
 }

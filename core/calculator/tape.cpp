@@ -1,6 +1,7 @@
 #include "calculator/tape.h"
 
 #include "calculator/registertext.h"
+#include "numtext/numtext.h"
 
 #include <algorithm>
 #include <iterator>
@@ -16,98 +17,238 @@ constexpr std::string_view termsigns[]{
     tapesign::euro,
 };
 
-// A register text as the calculator leaves it in a register: digits, either
-// separator, the minus sign and the exponent's "E"; empty after a recall of
-// an empty memory.
-bool isamount(std::string_view field)
-{
-    return field.size() <= RegisterText::capacity &&
-           field.find_first_not_of("0123456789,.-E") == std::string_view::npos;
-}
+// The longest calculation is a percentage: amount, sign, amount, sign.
+constexpr std::size_t mostterms = 4;
+// Room for a short note; longer is no note of this program's.
+constexpr std::size_t longestnote = 500;
+// An entry's size is kept in 16 bits.
+static_assert(mostterms * (RegisterText::capacity + 1) + 2 * RegisterText::capacity +
+                  longestnote < 1 << 16);
 
-bool iscurrency(std::string_view field)
-{
-    return field == tapesign::dm || field == tapesign::euro;
-}
-
-std::vector<std::string_view> split(std::string_view line, char at)
+// The parts between each `at`, none of an empty text. Found by hand: the
+// standard library that emscripten builds the page with (libc++ 13) has no
+// views::split.
+std::vector<std::string_view> split(std::string_view text, char at)
 {
     std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = line.find(at, start);
-        parts.push_back(line.substr(start, end - start));
+    for (std::size_t from = 0; !text.empty();) {
+        const std::size_t end = text.find(at, from);
+        parts.push_back(text.substr(from, end == std::string_view::npos ? end : end - from));
         if (end == std::string_view::npos)
-            return parts;
-        start = end + 1;
+            break;
+        from = end + 1;
     }
+    return parts;
+}
+
+std::size_t digits(std::string_view text, std::size_t from)
+{
+    const std::size_t end = text.find_first_not_of("0123456789", from);
+    return (end == std::string_view::npos ? text.size() : end) - from;
+}
+
+// The length of a number's text from the start of `text`: a minus sign,
+// digits, a separator and more digits, an "E" and an exponent, as the
+// number texts write them; while `typing`, digits may be missing after the
+// separator.
+std::size_t numberlength(std::string_view text, bool typing)
+{
+    std::size_t at = text.starts_with('-') ? 1 : 0;
+    const std::size_t whole = digits(text, at);
+    if (whole == 0)
+        return 0;
+    at += whole;
+    if (at < text.size() && (text[at] == ',' || text[at] == '.')) {
+        const std::size_t fraction = digits(text, at + 1);
+        if (fraction == 0 && !typing)
+            return 0;
+        at += 1 + fraction;
+    }
+    if (at < text.size() && text[at] == 'E') {
+        const std::size_t sign = text.substr(at + 1).starts_with('-') ? 1 : 0;
+        // No exponent of an extended value has more than four digits.
+        const std::size_t exponent = digits(text, at + 1 + sign);
+        if (exponent == 0 || exponent > 4)
+            return 0;
+        at += 1 + sign + exponent;
+    }
+    return at;
+}
+
+// A register text as an operation finds it: a number, perhaps still being
+// typed, a lone minus, or nothing after a recall of an empty memory.
+bool isterm(std::string_view text)
+{
+    return text.size() <= RegisterText::capacity &&
+           (text.empty() || text == "-" || numberlength(text, true) == text.size());
+}
+
+// A result is a number text that the calculator wrote and can read again.
+bool isresult(std::string_view text)
+{
+    if (text == tapesign::error)
+        return true;
+    if (text.size() > RegisterText::capacity || numberlength(text, false) != text.size())
+        return false;
+    try {
+        numtext::parsenumber(text, '.');
+    } catch (const numtext::Exception &) {
+        return false;
+    }
+    return true;
+}
+
+bool issign(std::string_view text)
+{
+    return std::find(std::begin(termsigns), std::end(termsigns), text) != std::end(termsigns);
+}
+
+// UTF-8 as it is written, without control characters.
+bool isnote(std::string_view text)
+{
+    if (text.size() > longestnote)
+        return false;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        char32_t point = 0;
+        if (lead < 0x80) {
+            if (lead < 0x20 || lead == 0x7f)
+                return false;
+            ++i;
+            continue;
+        }
+        if ((lead & 0xe0) == 0xc0) {
+            length = 2;
+            point = lead & 0x1f;
+        } else if ((lead & 0xf0) == 0xe0) {
+            length = 3;
+            point = lead & 0x0f;
+        } else if ((lead & 0xf8) == 0xf0) {
+            length = 4;
+            point = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xc0) != 0x80)
+                return false;
+            point = (point << 6) | (next & 0x3f);
+        }
+        // No overlong form, no surrogate, nothing beyond Unicode.
+        constexpr char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (point < least[length] || (point >= 0xd800 && point <= 0xdfff) || point > 0x10ffff)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+std::string withpoint(std::string_view amount)
+{
+    std::string text(amount);
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
 }
 
 } // namespace
 
-std::vector<std::string_view> TapeEntry::fields() const
+std::optional<TapeEntry> TapeEntry::make(const std::vector<std::string_view> &terms,
+                                         std::string_view relation, std::string_view result,
+                                         std::string_view unit, std::string_view note)
 {
-    std::vector<std::string_view> all(terms.begin(), terms.end());
-    all.push_back(relation);
-    all.push_back(result);
-    if (!currency.empty())
-        all.push_back(currency);
-    return all;
-}
+    if (terms.empty() || terms.size() > mostterms)
+        return std::nullopt;
+    if (relation != tapesign::equals && relation != tapesign::roundsto)
+        return std::nullopt;
+    const std::string kept = withpoint(result);
+    if (!isresult(kept))
+        return std::nullopt;
+    if (!unit.empty() && unit != tapesign::dm && unit != tapesign::euro)
+        return std::nullopt;
+    if (!isnote(note))
+        return std::nullopt;
 
-std::string TapeEntry::line() const
-{
-    std::string text;
-    const std::vector<std::string_view> all = fields();
-    for (std::size_t i = 0; i < all.size(); ++i) {
+    std::string fields;
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        if (!issign(terms[i]) && !isterm(terms[i]))
+            return std::nullopt;
         if (i > 0)
-            text += '\t';
-        text += all[i];
+            fields += ' ';
+        fields += issign(terms[i]) ? std::string(terms[i]) : withpoint(terms[i]);
     }
-    return text;
+    for (const std::string_view part : {relation, std::string_view(kept), unit, note}) {
+        fields += '\t';
+        fields += part;
+    }
+    return TapeEntry(fields);
 }
 
-std::optional<TapeEntry> readtapeline(std::string_view line)
+// The longest entry, four terms and the longest note, is far below 64 KiB.
+TapeEntry::TapeEntry(std::string_view fields)
+    : text_(new char[fields.size()]),
+      size_(std::uint16_t(fields.size()))
 {
-    // The longest entry is a percentage: four terms, the relation, the result.
-    constexpr std::size_t mostfields = 7;
-    if (line.size() > mostfields * (RegisterText::capacity + 1))
-        return std::nullopt;
-    std::vector<std::string_view> fields = split(line, '\t');
-    if (fields.size() < 3 || fields.size() > mostfields)
-        return std::nullopt;
-
-    TapeEntry entry;
-    if (iscurrency(fields.back())) {
-        entry.currency = fields.back();
-        fields.pop_back();
-        if (fields.size() < 3)
-            return std::nullopt;
-    }
-    entry.result = fields.back();
-    fields.pop_back();
-    entry.relation = fields.back();
-    fields.pop_back();
-    if (entry.relation != tapesign::equals && entry.relation != tapesign::roundsto)
-        return std::nullopt;
-    if (entry.result != tapesign::error && (entry.result.empty() || !isamount(entry.result)))
-        return std::nullopt;
-    for (const std::string_view term : fields) {
-        if (!isamount(term) &&
-            std::find(std::begin(termsigns), std::end(termsigns), term) == std::end(termsigns))
-            return std::nullopt;
-        entry.terms.emplace_back(term);
-    }
-    return entry;
+    std::copy(fields.begin(), fields.end(), text_.get());
 }
 
-std::string tapetext(const std::vector<const TapeEntry *> &entries)
+TapeEntry::TapeEntry(const TapeEntry &other) : TapeEntry(other.fields())
+{
+    time = other.time;
+    startsgroup = other.startsgroup;
+}
+
+TapeEntry &TapeEntry::operator=(const TapeEntry &other)
+{
+    if (this != &other)
+        *this = TapeEntry(other);
+    return *this;
+}
+
+std::optional<TapeEntry> TapeEntry::fromfields(std::string_view fields)
+{
+    const std::vector<std::string_view> parts = split(fields, '\t');
+    if (parts.size() != 5)
+        return std::nullopt;
+    return make(split(parts[0], ' '), parts[1], parts[2], parts[3], parts[4]);
+}
+
+std::vector<std::string_view> TapeEntry::terms() const
+{
+    return split(calculation(), ' ');
+}
+
+std::string_view TapeEntry::part(int index) const
+{
+    std::string_view rest = fields();
+    for (; index > 0; --index)
+        rest.remove_prefix(std::min(rest.size(), rest.find('\t') + 1));
+    return rest.substr(0, rest.find('\t'));
+}
+
+std::string innotation(std::string_view text, char separator)
+{
+    std::string written(text);
+    std::replace(written.begin(), written.end(), '.', separator);
+    return written;
+}
+
+std::string tapetext(const std::vector<const TapeEntry *> &entries, char separator)
 {
     std::string text;
     for (const TapeEntry *entry : entries) {
         if (entry->startsgroup && !text.empty())
             text += '\n';
-        text += entry->line();
+        text += innotation(entry->calculation(), separator);
+        text += ' ';
+        text += entry->relation();
+        text += '\t';
+        text += innotation(entry->result(), separator);
+        text += '\t';
+        text += entry->unit();
         text += '\n';
     }
     return text;
@@ -115,57 +256,50 @@ std::string tapetext(const std::vector<const TapeEntry *> &entries)
 
 const TapeEntry &Tape::add(TapeEntry entry)
 {
-    cleared_.reset();
+    undoable_ = false;
     entry.startsgroup = std::exchange(groupdue_, false);
     entries_.push_back(std::move(entry));
     trim();
     return entries_.back();
 }
 
-void Tape::addolder(std::vector<TapeEntry> older)
+void Tape::addolder(std::deque<TapeEntry> older)
 {
-    compact();
-    entries_.insert(entries_.begin(), std::make_move_iterator(older.begin()),
-                    std::make_move_iterator(older.end()));
+    // This run's entries, usually none yet, go after the older ones.
+    older.insert(older.end(), std::make_move_iterator(entries_.begin()),
+                 std::make_move_iterator(entries_.end()));
+    entries_.swap(older);
     trim();
 }
 
 void Tape::clear()
 {
-    compact();
-    cleared_ = std::move(entries_);
-    entries_.clear();
+    // A deque keeps its blocks until it is swapped out.
+    std::deque<TapeEntry>().swap(entries_);
+    undoable_ = true;
 }
 
-void Tape::undoclear()
+void Tape::restore(std::vector<TapeEntry> entries)
 {
-    if (!cleared_)
-        return;
-    entries_ = std::move(*cleared_);
-    cleared_.reset();
+    std::deque<TapeEntry>(std::make_move_iterator(entries.begin()),
+                          std::make_move_iterator(entries.end()))
+        .swap(entries_);
+    undoable_ = false;
+    trim();
 }
 
-std::string Tape::text() const
+std::string Tape::text(char separator) const
 {
     std::vector<const TapeEntry *> all;
-    for (const TapeEntry &entry : entries())
+    for (const TapeEntry &entry : entries_)
         all.push_back(&entry);
-    return tapetext(all);
+    return tapetext(all, separator);
 }
 
 void Tape::trim()
 {
-    const std::size_t kept = entries_.size() - dropped_;
-    if (kept > capacity)
-        dropped_ += kept - capacity;
-    if (dropped_ >= capacity)
-        compact();
-}
-
-void Tape::compact()
-{
-    entries_.erase(entries_.begin(), entries_.begin() + std::ptrdiff_t(dropped_));
-    dropped_ = 0;
+    while (entries_.size() > capacity)
+        entries_.pop_front();
 }
 
 } // namespace ukalvex

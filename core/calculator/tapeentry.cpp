@@ -16,13 +16,11 @@ std::string_view operatorsign(char op)
     }
 }
 
-TapeEntry entry(std::vector<std::string> terms, std::string_view relation, std::string result)
+std::optional<TapeEntry> entry(const std::vector<std::string> &terms, std::string_view relation,
+                               const std::string &result, std::string_view unit = {})
 {
-    TapeEntry made;
-    made.terms = std::move(terms);
-    made.relation = relation;
-    made.result = std::move(result);
-    return made;
+    return TapeEntry::make(std::vector<std::string_view>(terms.begin(), terms.end()), relation,
+                           result, unit);
 }
 
 std::string text(const RegisterText &text)
@@ -43,11 +41,8 @@ std::optional<TapeEntry> tapeentry(Key key, const Registers &before, const Regis
                      tapesign::equals, result);
     };
     const auto conversion = [&](std::string_view from, std::string_view to) {
-        TapeEntry made =
-            entry({text(before.displaytext), std::string(from)}, tapesign::equals, result);
-        if (!failed)
-            made.currency = to;
-        return made;
+        return entry({text(before.displaytext), std::string(from)}, tapesign::equals, result,
+                     failed ? std::string_view() : to);
     };
 
     switch (key) {

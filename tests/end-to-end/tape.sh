@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The tape as a user meets it, under a German locale: the calculations typed
 # and clicked come back through the real clipboard, copied from the tape's
-# list; the tape is there again after a restart and after kill -9; a file
-# that is no tape is set aside untouched and its readable entries shown;
-# two windows at once both append whole lines.
+# list; the tape is there again after a restart and after kill -9; of a
+# file that is partly no tape the entries are shown, one that is no tape at
+# all is set aside untouched; two windows at once both append whole lines.
 source "$(dirname "$0")/driver.sh"
 
 locales=$SCRATCH/locales
@@ -43,10 +43,10 @@ quit() {
 }
 
 tab=$'\t'
-first="100${tab}DM${tab}=${tab}51,13${tab}EUR
-12,30${tab}+${tab}0,50${tab}=${tab}12,8
-1${tab}÷${tab}0${tab}=${tab}error
-√${tab}2${tab}=${tab}1,4142135623731"
+first="100 DM =${tab}51,13${tab}EUR
+12,30 + 0,50 =${tab}12,8${tab}
+1 ÷ 0 =${tab}error${tab}
+√ 2 =${tab}1,4142135623731${tab}"
 
 # Typed and clicked, copied, kept.
 begin
@@ -68,7 +68,7 @@ expecttape "the tape after a restart" <<<"$first"
 keys 7 plus 1 Return
 expecttape "a new entry after the restart" <<<"$first
 
-7${tab}+${tab}1${tab}=${tab}8"
+7 + 1 =${tab}8${tab}"
 quit
 
 # Killed at once after twenty entries: all twenty are there.
@@ -81,15 +81,17 @@ kill -9 "$KALVEX"
 wait "$KALVEX" 2>/dev/null || true
 KALVEX=
 begin
-for n in $(seq 20); do printf '%s\t+\t1\t=\t%s\n' "$n" $((n + 1)); done | expecttape "after kill -9"
+for n in $(seq 20); do printf '%s + 1 =\t%s\t\n' "$n" $((n + 1)); done | expecttape "after kill -9"
 stop
 
-# Files that cannot be read as a tape: the program starts, shows what it
-# could read, sets the file aside as it was and starts a new one.
+# Files that are not all a tape: the program starts and shows what is an
+# entry; a file of which nothing is, it sets aside as it was and starts a
+# new one. An entry made then follows those shown, also after a restart.
 good="1${tab}+${tab}1${tab}=${tab}2"
+shown="1 + 1 =${tab}2${tab}"
 badfile() {
-    local name=$1 readable=$2 aside
-    shift 2
+    local name=$1 readable=$2 setaside=$3 aside
+    shift 3
     rm -rf "$XDG_STATE_HOME"
     mkdir -p "$XDG_STATE_HOME/kalvex"
     "$@"
@@ -102,37 +104,64 @@ badfile() {
         printf '%s' "$readable" | expecttape "$name: the entries that could be read"
     fi
     aside=$(find "$XDG_STATE_HOME/kalvex" -maxdepth 1 -name 'tape-unreadable-*' | head -n 1)
-    [ -n "$aside" ] || fail "$name: the file was not set aside"
-    diff -r "$before" "$aside" >/dev/null || fail "$name: the file set aside was changed"
+    if [ "$setaside" = yes ]; then
+        [ -n "$aside" ] || fail "$name: the file was not set aside"
+        diff -r "$before" "$aside" >/dev/null || fail "$name: the file set aside was changed"
+    else
+        [ -z "$aside" ] || fail "$name: the file was set aside"
+    fi
     keys 3 plus 3 Return
     # This run's first entry starts a group after those read.
-    printf '%s%s3\t+\t3\t=\t6\n' "$readable" "${readable:+$'\n'}" |
-        expecttape "$name: an entry after it"
-    [ -f "$TAPE" ] && [ "$(stat -c %a "$TAPE")" = 600 ] || fail "$name: no new tape file"
-    diff -r "$before" "$aside" >/dev/null || fail "$name: the file set aside was written to"
-    stop
+    local after
+    after=$(printf '%s%s3 + 3 =\t6\t\n' "$readable" "${readable:+$'\n'}")
+    printf '%s\n' "$after" | expecttape "$name: an entry after it"
+    [ -f "$TAPE" ] && [ "$(stat -c %a "$TAPE")" = 600 ] || fail "$name: no tape file of mode 600"
+    if [ -n "$aside" ]; then
+        diff -r "$before" "$aside" >/dev/null || fail "$name: the file set aside was written to"
+    fi
+    quit
+    begin
+    printf '%s\n' "$after" | expecttape "$name: after a restart"
+    quit
 }
 notutf8() { printf '%s\n\xe4\xf6\xfc\n2\t+\t2\t=\t4\n' "$good" >"$TAPE"; }
 binary() { { printf '%s\n' "$good"; head -c 4096 "$program"; } >"$TAPE"; }
 torn() { printf '%s\n2\t+\t2\t=' "$good" >"$TAPE"; }
 longline() { { printf '%s\n' "$good"; head -c 1048576 /dev/zero | tr '\0' 1; printf '\n'; } >"$TAPE"; }
-directory() { mkdir "$TAPE"; printf '%s\n' "$good" >"$TAPE/inside"; }
+# Copied from another system: 200 entries, each line ended by CR LF.
+crlf() { for n in $(seq 200); do printf '%s\t+\t1\t=\t%s\r\n' "$n" $((n + 1)); done >"$TAPE"; }
+notatape() { printf 'Einkaufsliste\nBrot\n' >"$TAPE"; }
 nopermission() { printf '%s\n' "$good" >"$TAPE"; chmod 000 "$TAPE"; }
 
-badfile "not UTF-8" "$good
-2${tab}+${tab}2${tab}=${tab}4
-" notutf8
-badfile "binary" "$good
-" binary
-badfile "a torn last line" "$good
-" torn
-badfile "a line of 1 MB" "$good
-" longline
-badfile "a directory" "" directory
+badfile "not UTF-8" "$shown
+2 + 2 =${tab}4${tab}
+" no notutf8
+badfile "binary after an entry" "$shown
+" no binary
+badfile "a torn last line" "$shown
+" no torn
+badfile "a line of 1 MB" "$shown
+" no longline
+badfile "CR LF" "$(for n in $(seq 200); do printf '%s + 1 =\t%s\t\n' "$n" $((n + 1)); done)
+" no crlf
+badfile "no tape at all" "" yes notatape
 # Root reads a file of mode 000 all the same.
 if [ "$(id -u)" != 0 ]; then
-    badfile "no permission" "" nopermission
+    badfile "no permission" "" yes nopermission
 fi
+
+# A folder in the tape's place is left as it is: the window goes on, and
+# says that its entries are not saved.
+rm -rf "$XDG_STATE_HOME"
+mkdir -p "$TAPE"
+printf '%s\n' "$good" >"$TAPE/inside"
+begin
+keys 3 plus 3 Return
+expect "6 " "a folder in the tape's place"
+[ -d "$TAPE" ] && [ "$(cat "$TAPE/inside")" = "$good" ] || fail "the folder was changed"
+[ -z "$(find "$XDG_STATE_HOME/kalvex" -maxdepth 1 -name 'tape-unreadable-*')" ] ||
+    fail "the folder was set aside"
+stop
 
 # Two windows at once, each appending in turns: every line whole, each
 # window's entries in its order.
@@ -164,13 +193,16 @@ expect "105 " "the second window's sums"
 WINDOW=$first_window
 expect "21 " "the first window's sums"
 {
-    for n in $(seq 20); do printf '%s\t+\t1\t=\t%s\n' "$n" $((n + 1)); done
-    for n in $(seq 5 5 100); do printf '%s\t+\t5\t=\t%s\n' "$n" $((n + 5)); done
+    for n in $(seq 20); do printf '%s + 1\t=\t%s\t\t\n' "$n" $((n + 1)); done
+    for n in $(seq 5 5 100); do printf '%s + 5\t=\t%s\t\t\n' "$n" $((n + 5)); done
 } | sort >"$EXPECTED"
-grep -v '^$' "$TAPE" | sort >"$COPIED"
+# The file without the time at the start of each line.
+grep -v '^$' "$TAPE" | cut -f2- | sort >"$COPIED"
 cmp -s "$COPIED" "$EXPECTED" || fail "two windows: the file holds «$(cat -A "$TAPE")»"
-grep '+.1.=' "$TAPE" | cut -f1 | sort -c -n || fail "two windows: the first's entries out of order"
-grep '+.5.=' "$TAPE" | cut -f1 | sort -c -n || fail "two windows: the second's entries out of order"
+cut -f2 "$TAPE" | grep ' + 1$' | cut -d' ' -f1 | sort -c -n ||
+    fail "two windows: the first's entries out of order"
+cut -f2 "$TAPE" | grep ' + 5$' | cut -d' ' -f1 | sort -c -n ||
+    fail "two windows: the second's entries out of order"
 kill "$second_kalvex"
 wait "$second_kalvex" 2>/dev/null || true
 KALVEX=$first_kalvex

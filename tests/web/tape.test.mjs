@@ -71,12 +71,13 @@ test('Clear tape and Undo clear hold across a reload; Copy tape copies the text'
     await page.keyboard.down('Control');
     await page.keyboard.press('KeyZ');
     await page.keyboard.up('Control');
+    await page.waitForFunction(() => document.querySelectorAll('#tapelist option').length === 1);
     assert.deepEqual(await shown(page), ['√ 3 = 1.73205080756888']);
     await stored(page, 1);
     await reload(page);
     assert.deepEqual(await shown(page), ['√ 3 = 1.73205080756888']);
     await page.click('#copytape');
-    await page.waitForFunction(() => navigator.clipboard.readText().then((t) => t === '√\t3\t=\t1.73205080756888\n'));
+    await page.waitForFunction(() => navigator.clipboard.readText().then((t) => t === '√ 3 =\t1.73205080756888\t\n'));
     await page.close();
 });
 
@@ -118,9 +119,10 @@ test('Clear tape and Undo clear in one tab keep what another tab put on the tape
         const opening = indexedDB.open('kalvex');
         opening.onsuccess = () => {
             const r = opening.result.transaction('tape').objectStore('tape').getAll();
-            r.onsuccess = () => resolve(r.result.filter((line) => line !== ''));
+            // Each line starts with the time the entry was made.
+            r.onsuccess = () => resolve(r.result.filter((line) => line !== '').map((line) => line.replace(/^[^\t]*\t/, '')));
         };
     }));
-    assert.deepEqual(lines, ['1\t+\t1\t=\t2', '2\t+\t2\t=\t4', '3\t+\t3\t=\t6', '4\t+\t4\t=\t8']);
+    assert.deepEqual(lines, ['1 + 1\t=\t2\t\t', '2 + 2\t=\t4\t\t', '3 + 3\t=\t6\t\t', '4 + 4\t=\t8\t\t']);
     await context.close();
 });

@@ -11,8 +11,9 @@ QString fromutf8(std::string_view text)
 
 } // namespace
 
-TapeModel::TapeModel(const ukalvex::Tape &tape, QObject *parent)
-    : QAbstractListModel(parent), tape_(tape), rows_(int(tape.entries().size()))
+TapeModel::TapeModel(const ukalvex::Calculator &calculator, QObject *parent)
+    : QAbstractListModel(parent), calculator_(calculator), tape_(calculator.tape()),
+      rows_(int(tape_.entries().size()))
 {
 }
 
@@ -26,27 +27,26 @@ QVariant TapeModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= int(tape_.entries().size()))
         return {};
     const ukalvex::TapeEntry &entry = tape_.entries()[std::size_t(index.row())];
+    const char separator = calculator_.decimalsep();
     switch (role) {
     case Qt::DisplayRole: {
-        QStringList fields;
-        for (const std::string_view field : entry.fields())
-            fields << fromutf8(field);
+        QStringList fields{fromutf8(ukalvex::innotation(entry.calculation(), separator)),
+                           fromutf8(entry.relation()),
+                           fromutf8(ukalvex::innotation(entry.result(), separator))};
+        if (!entry.unit().empty())
+            fields << fromutf8(entry.unit());
         return fields.join(QLatin1Char(' '));
     }
     case Qt::AccessibleTextRole:
-        return sentence(entry);
-    case CalculationRole: {
-        QStringList terms;
-        for (const std::string &term : entry.terms)
-            terms << fromutf8(term);
-        return terms.join(QLatin1Char(' '));
-    }
+        return sentence(entry, separator);
+    case CalculationRole:
+        return fromutf8(ukalvex::innotation(entry.calculation(), separator));
     case RelationRole:
-        return fromutf8(entry.relation);
+        return fromutf8(entry.relation());
     case ResultRole:
-        return fromutf8(entry.result);
+        return fromutf8(ukalvex::innotation(entry.result(), separator));
     case CurrencyRole:
-        return fromutf8(entry.currency);
+        return fromutf8(entry.unit());
     case StartsGroupRole:
         return entry.startsgroup && index.row() > 0;
     default:
@@ -75,10 +75,10 @@ void TapeModel::reload()
     endResetModel();
 }
 
-QString TapeModel::sentence(const ukalvex::TapeEntry &entry)
+QString TapeModel::sentence(const ukalvex::TapeEntry &entry, char separator)
 {
     using namespace ukalvex;
-    const auto word = [](std::string_view field) -> QString {
+    const auto word = [separator](std::string_view field) -> QString {
         if (field == tapesign::plus) return tr("plus");
         if (field == tapesign::minus) return tr("minus");
         if (field == tapesign::times) return tr("times");
@@ -89,10 +89,13 @@ QString TapeModel::sentence(const ukalvex::TapeEntry &entry)
         if (field == tapesign::equals) return tr("equals");
         if (field == tapesign::roundsto) return tr("rounded is");
         if (field == tapesign::error) return tr("error");
-        return fromutf8(field);
+        return fromutf8(innotation(field, separator));
     };
     QStringList words;
-    for (const std::string_view field : entry.fields())
-        words << word(field);
+    for (const std::string_view term : entry.terms())
+        words << word(term);
+    words << word(entry.relation()) << word(entry.result());
+    if (!entry.unit().empty())
+        words << word(entry.unit());
     return words.join(QLatin1Char(' '));
 }

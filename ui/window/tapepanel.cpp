@@ -186,8 +186,8 @@ TapePanel::TapePanel(TapeModel *model, QWidget *parent)
     // calculator.
     copy_->setObjectName(QStringLiteral("copytape"));
     copy_->setFocusPolicy(Qt::NoFocus);
-    sethint(copy_, tr("Copy the whole tape as text, a tab between the amounts; Ctrl+C in "
-                      "the list copies the selected entries"));
+    sethint(copy_, tr("Copy the whole tape as text, a row each of calculation, result and "
+                      "unit; Ctrl+C in the list copies the selected entries"));
     clear_->setObjectName(QStringLiteral("cleartape"));
     clear_->setFocusPolicy(Qt::NoFocus);
     setundoable(false);

@@ -306,9 +306,11 @@ void TFkalvex::keyPressEvent(QKeyEvent *event)
     });
 }
 
+// Entries of the tape that could not be saved are not given up unasked.
 void TFkalvex::Exit1Click()
 {
-    QCoreApplication::quit();
+    if (tape_->mayquit())
+        QCoreApplication::quit();
 }
 
 void TFkalvex::Copy1Click()

@@ -138,7 +138,7 @@ const tapewords = {
     '+': 'plus', '\u2212': 'minus', '\u00d7': 'times', '\u00f7': 'divided by', '%': 'percent',
     '\u221a': 'square root of', 'M+': 'memory plus', '=': 'equals', '\u2248': 'rounded is', error: 'error',
 };
-const sentence = (fields) => fields.map((f) => (f in tapewords ? tr('TapeModel', tapewords[f]) : f)).join(' ');
+const sentence = (words) => words.map((w) => (w in tapewords ? tr('TapeModel', tapewords[w]) : w)).join(' ');
 
 function showtape() {
     const list = $('tapelist');
@@ -151,8 +151,8 @@ function showtape() {
         option.value = String(place);
         // A line between the groups of a clear all.
         option.classList.toggle('startsgroup', entry.startsgroup && place > 0);
-        option.textContent = entry.fields.join(' ');
-        option.setAttribute('aria-label', sentence(entry.fields));
+        option.textContent = entry.shown.join(' ');
+        option.setAttribute('aria-label', sentence(entry.words));
         list.append(option);
     });
     list.scrollTop = list.scrollHeight;
@@ -180,22 +180,28 @@ function copytape(places) {
 }
 
 // Clear tape takes off what the tape holds at that moment, in every tab;
-// Undo clear puts exactly that back, before whatever came since.
+// Undo clear puts exactly that back, before whatever came since, and the
+// tape shows what the store then holds.
 function clearorundo() {
     if (calculator.canundoclear()) {
-        calculator.undocleartape();
-        later(() => {
-            const lines = cleared;
+        later(async () => {
+            const lines = store ? await store.restore(cleared) : cleared.map(([, line]) => line);
             cleared = [];
-            return store?.restore(lines);
+            const list = new core.StringList();
+            for (const line of lines)
+                list.push_back(line);
+            calculator.restorelines(list);
+            list.delete();
+            showtape();
         });
     } else {
+        const shown = takelines(calculator.tapelines());
         calculator.cleartape();
         later(async () => {
             // Entries the store has not taken yet go with the cleared ones.
             const unsaved = pending.map((line) => [undefined, line]);
             pending = [];
-            cleared = (store ? await store.clear() : []).concat(unsaved);
+            cleared = store ? (await store.clear()).concat(unsaved) : shown.map((line) => [undefined, line]);
         });
     }
     showtape();

@@ -60,7 +60,8 @@ export class TapeStore {
     }
 
     // Puts cleared lines back at their places, before every line appended
-    // since by this tab or another; lines that had none go at the end.
+    // since by this tab or another (lines that had none go at the end), and
+    // returns all the lines the store then holds.
     async restore(cleared) {
         const transaction = this.db.transaction(storename, 'readwrite');
         const store = transaction.objectStore(storename);
@@ -70,6 +71,8 @@ export class TapeStore {
             else
                 store.put(line, key);
         }
+        const lines = request(store.getAll());
         await done(transaction);
+        return lines;
     }
 }

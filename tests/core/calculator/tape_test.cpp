@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -58,10 +59,25 @@ const Row rows[] = {
     {"ClearEntryKeepsThePendingCalculation", "7 + 3 CE 4 =", "7 + 4 = 11\n"},
 };
 
-std::string copied(std::string written, char separator)
+// The rows' text as the tape copies it: the calculation with its relation,
+// the result and the unit, a tab between them.
+std::string copied(const std::string &written, char separator)
 {
-    std::replace(written.begin(), written.end(), ' ', '\t');
-    return numtext::testing::forseparator(written, separator);
+    std::string text;
+    std::istringstream lines(numtext::testing::forseparator(written, separator));
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty()) {
+            std::size_t relation = line.rfind(" = ");
+            if (relation == std::string::npos)
+                relation = line.rfind(" \u2248 ");
+            const std::size_t result = line.find(' ', relation + 1) + 1;
+            const std::size_t unit = line.find(' ', result);
+            line = line.substr(0, result - 1) + '\t' + line.substr(result, unit - result) + '\t' +
+                   (unit == std::string::npos ? "" : line.substr(unit + 1));
+        }
+        text += line + '\n';
+    }
+    return text;
 }
 
 class TapeKeys : public testing::TestWithParam<std::tuple<Row, char>> {};
@@ -74,12 +90,16 @@ TEST_P(TapeKeys, LeaveTheTape)
 
     keys::run(calculator, row.keys);
 
-    EXPECT_EQ(calculator.tape().text(), copied(row.tape, separator));
-    // Every entry reads back from its line as it was made.
+    EXPECT_EQ(calculator.tape().text(separator), copied(row.tape, separator));
+    // The other separator shows the same amounts in its notation.
+    const char other = separator == ',' ? '.' : ',';
+    EXPECT_EQ(calculator.tape().text(other), copied(row.tape, other));
+    // Every entry reads back from its fields as it was made.
     for (const ukalvex::TapeEntry &entry : calculator.tape().entries()) {
-        std::optional<ukalvex::TapeEntry> read = ukalvex::readtapeline(entry.line());
-        ASSERT_TRUE(read) << entry.line();
+        std::optional<ukalvex::TapeEntry> read = ukalvex::TapeEntry::fromfields(entry.fields());
+        ASSERT_TRUE(read) << entry.fields();
         read->startsgroup = entry.startsgroup;
+        read->time = entry.time;
         EXPECT_EQ(*read, entry);
     }
 }
@@ -91,33 +111,55 @@ INSTANTIATE_TEST_SUITE_P(Calculator, TapeKeys,
                                     (std::get<1>(info.param) == ',' ? "_Comma" : "_Point");
                          });
 
-// Lines that are no entry of a tape: a file holding them is not a tape.
-TEST(TapeLine, RefusesWhatIsNoEntry)
+// Texts that no calculation makes are no entry of a tape: a result or an
+// amount of another form, a sign of no key, a note that is no text.
+TEST(TapeEntry, RefusesWhatNoCalculationMakes)
 {
     const std::string rejected[] = {
         "",
         "hello",
-        "12,3 + 0,5 = 12,8",           // blanks, not tabs
-        "12,3\t+\t0,5",                // no result
-        "12,3\t+\t0,5\t=\t",           // an empty result
-        "12,3\t+\t0,5\t:\t12,8",       // no relation
-        "12,3\t&\t0,5\t=\t12,8",       // no sign of the tape
-        "1\t+\t1\t+\t1\t+\t1\t=\t4",   // more terms than any entry has
-        "100\tDM\t=\t51,13\tEUR\tDM",  // two currencies at the end
-        std::string("1\t+\t1\t=\t2\0", 10),
-        "1\t+\t1\t=\t2\r",
-        "1\t+\t1\t=\t" + std::string(26, '1'),
-        "1\t+\t1\t=\t" + std::string(1 << 20, '1'),
-        "\xff\xfe\t=\t1",
+        "12.3 + 0.5\t=\t\t\t",               // an empty result
+        "12.3 + 0.5\t:\t12.8\t\t",           // no relation
+        "12.3 & 0.5\t=\t12.8\t\t",           // no sign of the tape
+        "1 + 1 + 1 + 1\t=\t4\t\t",           // more terms than any entry has
+        "100 DM\t=\t51.13\tEUR DM\t",        // two currencies
+        "100 DM\t=\t51.13\tEUR\t\t",         // a field too many
+        "100 DM\t=\t51.13\tEUR",             // a field too few
+        ",,,, + 1\t=\t2\t\t",
+        "--1 + 1\t=\t0\t\t",
+        "1 + 1\t=\t--1\t\t",
+        "1 + 1\t=\t1E99999\t\t",
+        "1 + 1\t=\t1.\t\t",
+        "1 + 1\t=\t" + std::string(26, '1') + "\t\t",
+        "1 + 1\t=\t" + std::string(1 << 20, '1') + "\t\t",
+        "\xff\xfe\t=\t1\t\t",
+        "1 + 1\t=\t2\t\t\xff\xfe",
+        std::string("1 + 1\t=\t2\t\tnote\0", 16),
+        "1 + 1\t=\t2\t\t\r",
     };
-    for (const std::string &line : rejected)
-        EXPECT_FALSE(ukalvex::readtapeline(line)) << line.substr(0, 40);
+    for (const std::string &fields : rejected)
+        EXPECT_FALSE(ukalvex::TapeEntry::fromfields(fields)) << fields.substr(0, 40);
+
+    const std::string accepted[] = {
+        "1E10 \u00d7 1E10\t=\t1E20\t\t",
+        "1.5E-20 + 0\t=\t1.5E-20\t\t",
+        "- DM\t=\terror\t\t",
+        "M+ \t=\terror\t\t",
+        "3 \u00d7 - %\t=\terror\t\t",
+        "12. + 1\t=\t13\t\t",
+        "100 DM\t=\t51.13\tEUR\tSparbuch 1998, Seite 3",
+    };
+    for (const std::string &fields : accepted) {
+        const std::optional<ukalvex::TapeEntry> entry = ukalvex::TapeEntry::fromfields(fields);
+        ASSERT_TRUE(entry) << fields;
+        EXPECT_EQ(entry->fields(), fields);
+    }
 }
 
 ukalvex::TapeEntry sum(int a, int b)
 {
-    return *ukalvex::readtapeline(std::to_string(a) + "\t+\t" + std::to_string(b) + "\t=\t" +
-                                  std::to_string(a + b));
+    return *ukalvex::TapeEntry::make({std::to_string(a), "+", std::to_string(b)}, "=",
+                                     std::to_string(a + b));
 }
 
 TEST(Tape, KeepsTheLastTenThousand)
@@ -139,26 +181,25 @@ TEST(Tape, OlderEntriesGoFirst)
     tape.startgroup();
     tape.add(sum(2, 2));
     tape.addolder({sum(1, 1)});
-    EXPECT_EQ(tape.text(), "1\t+\t1\t=\t2\n\n2\t+\t2\t=\t4\n");
+    EXPECT_EQ(tape.text(','), "1 + 1 =\t2\t\n\n2 + 2 =\t4\t\n");
 }
 
-// A user who clears the tape by mistake gets it back, until the next entry.
-TEST(Tape, ClearIsUndoneUntilTheNextEntry)
+// A user who clears the tape by mistake can have it back, until the next
+// entry; what comes back is the window's to say.
+TEST(Tape, ClearCanBeUndoneUntilTheNextEntry)
 {
     ukalvex::Tape tape;
     tape.add(sum(1, 1));
     tape.clear();
     EXPECT_TRUE(tape.entries().empty());
     ASSERT_TRUE(tape.canundoclear());
-    tape.undoclear();
-    EXPECT_EQ(tape.text(), "1\t+\t1\t=\t2\n");
+    tape.restore({sum(1, 1), sum(2, 2)});
+    EXPECT_EQ(tape.text(','), "1 + 1 =\t2\t\n2 + 2 =\t4\t\n");
     EXPECT_FALSE(tape.canundoclear());
 
     tape.clear();
-    tape.add(sum(2, 2));
+    tape.add(sum(3, 3));
     EXPECT_FALSE(tape.canundoclear());
-    tape.undoclear();
-    EXPECT_EQ(tape.text(), "2\t+\t2\t=\t4\n");
 }
 
 TEST(Tape, CopiesAChoiceOfEntries)
@@ -169,9 +210,9 @@ TEST(Tape, CopiesAChoiceOfEntries)
     tape.add(sum(2, 2));
     tape.add(sum(3, 3));
     const auto &all = tape.entries();
-    EXPECT_EQ(ukalvex::tapetext({&all[1], &all[2]}), "2\t+\t2\t=\t4\n3\t+\t3\t=\t6\n");
-    EXPECT_EQ(ukalvex::tapetext({&all[0], &all[2]}), "1\t+\t1\t=\t2\n3\t+\t3\t=\t6\n");
-    EXPECT_EQ(ukalvex::tapetext({&all[0], &all[1]}), "1\t+\t1\t=\t2\n\n2\t+\t2\t=\t4\n");
+    EXPECT_EQ(ukalvex::tapetext({&all[1], &all[2]}, ','), "2 + 2 =\t4\t\n3 + 3 =\t6\t\n");
+    EXPECT_EQ(ukalvex::tapetext({&all[0], &all[2]}, ','), "1 + 1 =\t2\t\n3 + 3 =\t6\t\n");
+    EXPECT_EQ(ukalvex::tapetext({&all[0], &all[1]}, ','), "1 + 1 =\t2\t\n\n2 + 2 =\t4\t\n");
 }
 
 struct RecordingView : ukalvex::CalculatorView {
@@ -181,7 +222,7 @@ struct RecordingView : ukalvex::CalculatorView {
     void setmemoryrecallenabled(bool) override {}
     void addtapeentry(const ukalvex::TapeEntry &entry) override
     {
-        lines.push_back((entry.startsgroup ? "|" : "") + entry.line());
+        lines.push_back((entry.startsgroup ? "|" : "") + std::string(entry.fields()));
     }
 };
 
@@ -192,7 +233,8 @@ TEST(Tape, TellsTheViewEachEntry)
     RecordingView view;
     ukalvex::Calculator calculator(&view, ',');
     keys::run(calculator, "CL 2 + 3 = CL CL 1 / 0 =");
-    EXPECT_EQ(view.lines, (std::vector<std::string>{"|2\t+\t3\t=\t5", "|1\t÷\t0\t=\terror"}));
+    EXPECT_EQ(view.lines,
+              (std::vector<std::string>{"|2 + 3\t=\t5\t\t", "|1 ÷ 0\t=\terror\t\t"}));
     EXPECT_EQ(view.captions.back(), "error ");
 }
 
@@ -202,8 +244,8 @@ TEST(Tape, TellsTheViewEachEntry)
 TEST(Tape, RecallsAResult)
 {
     ukalvex::Calculator calculator(nullptr, '.');
-    calculator.addoldertape({*ukalvex::readtapeline("100\tDM\t=\t51,13\tEUR"),
-                             *ukalvex::readtapeline("1\t÷\t0\t=\terror")});
+    calculator.addoldertape({*ukalvex::TapeEntry::make({"100", "DM"}, "=", "51,13", "EUR"),
+                             *ukalvex::TapeEntry::make({"1", "÷", "0"}, "=", "error")});
     keys::run(calculator, "CL 7 +");
     EXPECT_TRUE(calculator.recalltapeentry(0));
     EXPECT_EQ(calculator.caption(), "51.13 ");
@@ -211,7 +253,7 @@ TEST(Tape, RecallsAResult)
     EXPECT_EQ(calculator.caption(), "51.13 ");
     keys::run(calculator, "=");
     EXPECT_EQ(calculator.caption(), "58.13 ");
-    EXPECT_EQ(calculator.tape().entries().back().line(), "7\t+\t51.13\t=\t58.13");
+    EXPECT_EQ(calculator.tape().entries().back().fields(), "7 + 51.13\t=\t58.13\t\t");
 }
 
 } // namespace

@@ -9,14 +9,22 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTimer>
+
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <sys/resource.h>
 
 // The tape panel in the main window, at the screen scale the test is run
 // with: Ctrl+T opens it beside the calculator and closes it again, the
@@ -32,9 +40,12 @@ private slots:
     void enterorDoubleclickrecalls();
     void copiesplaintext();
     void clearisundoneuntilthenextentry();
+    void clearbeforereadingclearsthefile();
+    void saysonceafileisnotatape_data();
     void saysonceafileisnotatape();
     void saysanentrywasnotsaved();
     void savesarefusedentrylater();
+    void asksbeforequittingwithunsavedentries();
     void readsanentryasasentence();
     void readableondarktheme();
 
@@ -87,6 +98,24 @@ void convertandroot(TFkalvex &window)
     QTest::mouseClick(window.kalvex, Qt::LeftButton);
     QTest::keyClicks(&window, "2@");
 }
+
+// A file size limit of nothing: the disk takes no more, until lifted.
+class FileSizeLimit {
+public:
+    FileSizeLimit()
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit none = before_;
+        none.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FileSizeLimit() { lift(); }
+    void lift() { ::setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+    rlimit before_{};
+};
 
 void show(TFkalvex &window)
 {
@@ -181,12 +210,14 @@ void TapeTest::copiesplaintext()
     convertandroot(window);
 
     panel(window)->findChild<QPushButton *>(QStringLiteral("copytape"))->click();
-    QCOMPARE(clipboard(), QStringLiteral("100\tDM\t=\t51,13\tEUR\n√\t2\t=\t1,4142135623731\n"));
+    // A row each of calculation, result and unit, so that a spreadsheet
+    // finds every result in one column.
+    QCOMPARE(clipboard(), QStringLiteral("100 DM =\t51,13\tEUR\n√ 2 =\t1,4142135623731\t\n"));
 
     TapeList *list = panel(window)->list();
     clickrow(list, 1);
     QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(clipboard(), QStringLiteral("√\t2\t=\t1,4142135623731\n"));
+    QCOMPARE(clipboard(), QStringLiteral("√ 2 =\t1,4142135623731\t\n"));
 
     // With the keyboard at the calculator, Ctrl+C copies the display.
     window.setFocus();
@@ -217,21 +248,59 @@ void TapeTest::clearisundoneuntilthenextentry()
              QStringLiteral("2 + 1 = 3"));
 }
 
-void TapeTest::saysonceafileisnotatape()
+// Clear tape before the file has been read clears what the file holds,
+// and Undo gives back the earlier runs' entries with this run's.
+void TapeTest::clearbeforereadingclearsthefile()
 {
     QDir(state_->path()).mkpath(QStringLiteral("kalvex"));
     QFile file(state_->filePath(QStringLiteral("kalvex/tape")));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("1\t+\t1\t=\t2\n\xff\xfe\n");
+    file.write("1\t+\t1\t=\t2\n");
+    file.close();
+
+    TFkalvex window(',');
+    show(window);
+    opentape(window);
+    QTest::keyClicks(&window, "2+2=");
+    auto *clear = panel(window)->findChild<QPushButton *>(QStringLiteral("cleartape"));
+    clear->click();
+    QCOMPARE(rows(window), 0);
+    QCOMPARE(QFileInfo(file).size(), 0);
+    clear->click();
+    QCOMPARE(rows(window), 2);
+    QCOMPARE(panel(window)->list()->model()->index(0, 0).data().toString(),
+             QStringLiteral("1 + 1 = 2"));
+    QCOMPARE(panel(window)->list()->model()->index(1, 0).data().toString(),
+             QStringLiteral("2 + 2 = 4"));
+}
+
+void TapeTest::saysonceafileisnotatape_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("no line is an entry") << QByteArray("\xff\xfe\n") << 0
+                                         << QStringLiteral("kept as tape-unreadable-");
+    QTest::newRow("one line is none") << QByteArray("1\t+\t1\t=\t2\n\xff\xfe\n") << 1
+                                      << QStringLiteral("passed over");
+}
+
+void TapeTest::saysonceafileisnotatape()
+{
+    QFETCH(QByteArray, text);
+    QDir(state_->path()).mkpath(QStringLiteral("kalvex"));
+    QFile file(state_->filePath(QStringLiteral("kalvex/tape")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
     file.close();
 
     TFkalvex window(',');
     show(window);
     window.loadtape();
     opentape(window);
-    QCOMPARE(rows(window), 1);
-    QVERIFY2(panel(window)->notice().contains(QStringLiteral("kept as tape-unreadable-")),
-             qPrintable(panel(window)->notice()));
+    QTEST(rows(window), "entries");
+    QFETCH(QString, notice);
+    QVERIFY2(panel(window)->notice().contains(notice), qPrintable(panel(window)->notice()));
     opentape(window);
     opentape(window);
     QCOMPARE(panel(window)->notice(), QString());
@@ -256,28 +325,69 @@ void TapeTest::saysanentrywasnotsaved()
              qPrintable(panel(window)->notice()));
 }
 
-// A full disk, which /dev/full is, takes no entry; once there is room
-// again, the next entry brings the refused one along.
+// A disk that takes no more, as a file size limit makes it: the entry
+// waits, and once there is room again the next one brings it along.
 void TapeTest::savesarefusedentrylater()
 {
     TFkalvex window(',');
     show(window);
     window.loadtape();
     opentape(window);
-    const QString tape = state_->filePath(QStringLiteral("kalvex/tape"));
-    QVERIFY(QDir(state_->path()).mkpath(QStringLiteral("kalvex")));
-    QVERIFY(QFile::link(QStringLiteral("/dev/full"), tape));
+    FileSizeLimit full;
     QTest::keyClicks(&window, "1+1=");
     QCOMPARE(rows(window), 1);
-    QVERIFY2(panel(window)->notice().contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
+    QVERIFY2(panel(window)->notice().contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
              qPrintable(panel(window)->notice()));
 
-    QVERIFY(QFile::remove(tape));
+    full.lift();
     QTest::keyClicks(&window, "=");
     QCOMPARE(panel(window)->notice(), QString());
-    QFile file(tape);
+    QFile file(state_->filePath(QStringLiteral("kalvex/tape")));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("\n1\t+\t1\t=\t2\n2\t+\t1\t=\t3\n"));
+    const QString written = QString::fromUtf8(file.readAll());
+    QVERIFY2(QRegularExpression(QStringLiteral("^\n[-0-9T:Z]+\t1 \\+ 1\t=\t2\t\t\n"
+                                               "[-0-9T:Z]+\t2 \\+ 1\t=\t3\t\t\n$"))
+                 .match(written)
+                 .hasMatch(),
+             qPrintable(written));
+}
+
+// Quitting with an entry unsaved asks first: Cancel stays, Try again saves
+// it once there is room, Quit anyway gives it up.
+void TapeTest::asksbeforequittingwithunsavedentries()
+{
+    TFkalvex window(',');
+    show(window);
+    window.loadtape();
+    FileSizeLimit full;
+    QTest::keyClicks(&window, "1+1=");
+
+    const auto answer = [](const QString &button, const std::function<void()> &before = {}) {
+        auto *timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, [=] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            timer->deleteLater();
+            QVERIFY2(box->text().contains(QStringLiteral("could not be saved")),
+                     qPrintable(box->text()));
+            if (before)
+                before();
+            for (QAbstractButton *choice : box->buttons())
+                if (choice->text() == button)
+                    choice->click();
+        });
+        timer->start(10);
+    };
+    answer(QStringLiteral("Cancel"));
+    QVERIFY(!window.tape()->mayquit());
+    answer(QStringLiteral("Quit anyway"));
+    QVERIFY(window.tape()->mayquit());
+    answer(QStringLiteral("Try again"), [&] { full.lift(); });
+    QVERIFY(window.tape()->mayquit());
+    QFile file(state_->filePath(QStringLiteral("kalvex/tape")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("1 + 1\t=\t2"));
 }
 
 void TapeTest::readsanentryasasentence()

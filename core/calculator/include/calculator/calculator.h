@@ -71,10 +71,10 @@ public:
     // from earlier runs.
     const Tape &tape() const { return tape_; }
     // Puts entries of an earlier run before those of this one.
-    void addoldertape(std::vector<TapeEntry> older) { tape_.addolder(std::move(older)); }
-    // Empties the tape; until the next entry, undocleartape brings it back.
+    void addoldertape(std::deque<TapeEntry> older) { tape_.addolder(std::move(older)); }
+    // Empties the tape; until the next entry, restoretape can give it back.
     void cleartape() { tape_.clear(); }
-    void undocleartape() { tape_.undoclear(); }
+    void restoretape(std::vector<TapeEntry> entries) { tape_.restore(std::move(entries)); }
     // Shows the result of the tape's entry at that place as a recalled
     // number is shown, in today's decimal separator. False, and nothing
     // changed, for a failed calculation or a place beyond the tape.

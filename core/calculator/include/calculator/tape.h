@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,37 +30,73 @@ inline constexpr std::string_view error = "error";
 
 // One completed calculation as the tape prints it: «12,3 + 0,5 = 12,8»,
 // «100 DM = 51,13 EUR», «√ 2 = 1,4142135623731», «1,005 ≈ 1,01»,
-// «M+ 3 = 8», «1 ÷ 0 = error». Amounts are register texts, in the decimal
-// notation the calculator had when the entry was made.
-struct TapeEntry {
-    // Amounts, operator signs and currencies, in reading order.
-    std::vector<std::string> terms;
-    // "=", or "≈" for a rounding.
-    std::string relation;
-    // A number text, or "error" when the calculation failed.
-    std::string result;
-    // "DM" or "EUR" after a conversion's result; empty otherwise.
-    std::string currency;
+// «M+ 3 = 8», «1 ÷ 0 = error», with the time it was made and a note.
+//
+// Amounts are kept with "." as decimal point whatever the separator they
+// were typed with, and shown in the one of the day (innotation). The parts
+// sit in one block of exactly their size, so that a full tape stays small
+// (24 bytes and the block an entry).
+class TapeEntry {
+public:
+    TapeEntry() = default;
+    TapeEntry(const TapeEntry &other);
+    TapeEntry &operator=(const TapeEntry &other);
+    TapeEntry(TapeEntry &&) noexcept = default;
+    TapeEntry &operator=(TapeEntry &&) noexcept = default;
+
+    // The parts of an entry, or nothing if they make none: the terms are
+    // amounts (register texts, with either separator) and signs, at most
+    // four; the relation is "=" or "≈"; the result a number text as a
+    // calculation makes it, or "error"; the unit "DM", "EUR" or empty; the
+    // note one line of UTF-8 text.
+    static std::optional<TapeEntry> make(const std::vector<std::string_view> &terms,
+                                         std::string_view relation, std::string_view result,
+                                         std::string_view unit = {},
+                                         std::string_view note = {});
+    // The parts as fields() gives them, checked as make checks them.
+    static std::optional<TapeEntry> fromfields(std::string_view fields);
+
+    // The terms with a blank between them.
+    std::string_view calculation() const { return part(0); }
+    std::vector<std::string_view> terms() const;
+    std::string_view relation() const { return part(1); }
+    std::string_view result() const { return part(2); }
+    std::string_view unit() const { return part(3); }
+    std::string_view note() const { return part(4); }
+    bool failed() const { return result() == tapesign::error; }
+
+    // Calculation, relation, result, unit and note with a tab between them.
+    std::string_view fields() const { return {text_.get(), size_}; }
+
+    // When the entry was made, in seconds since 1970 (UTC); 0 for an entry
+    // of a tape that did not keep the time.
+    std::int64_t time = 0;
     // The first entry after a clear all, with a line between it and the
     // entries before.
     bool startsgroup = false;
 
-    bool failed() const { return result == tapesign::error; }
-    // The terms, the relation, the result and the currency if any.
-    std::vector<std::string_view> fields() const;
-    // The fields with a tab between them, so that a spreadsheet puts each
-    // amount in a column of its own. One line of the tape file.
-    std::string line() const;
+    bool operator==(const TapeEntry &other) const
+    {
+        return fields() == other.fields() && time == other.time &&
+               startsgroup == other.startsgroup;
+    }
 
-    bool operator==(const TapeEntry &) const = default;
+private:
+    explicit TapeEntry(std::string_view fields);
+    std::string_view part(int index) const;
+
+    std::unique_ptr<char[]> text_;
+    std::uint16_t size_ = 0;
 };
 
-// The entry of a line that line() wrote, or nothing if the line is not one.
-std::optional<TapeEntry> readtapeline(std::string_view line);
+// A text of the tape with "." as decimal point, written with `separator`.
+std::string innotation(std::string_view text, char separator);
 
-// The entries as plain text: one line each, a blank line where a group
-// starts (not before the first), every line ended by a line feed.
-std::string tapetext(const std::vector<const TapeEntry *> &entries);
+// The entries as a spreadsheet takes them: a row each of the calculation
+// with its relation, the result and the unit, a tab between them, so that
+// every result stands in the second column; an empty row where a group
+// starts (not before the first). Amounts are written with `separator`.
+std::string tapetext(const std::vector<const TapeEntry *> &entries, char separator);
 
 // The calculator's tape: the last `capacity` completed calculations,
 // oldest first.
@@ -66,10 +104,7 @@ class Tape {
 public:
     static constexpr std::size_t capacity = 10000;
 
-    std::span<const TapeEntry> entries() const
-    {
-        return {entries_.data() + dropped_, entries_.size() - dropped_};
-    }
+    const std::deque<TapeEntry> &entries() const { return entries_; }
 
     // Keeps a new entry, dropping the oldest beyond capacity. Returns it as
     // kept, with startsgroup set if a clear all came before it.
@@ -78,26 +113,23 @@ public:
     void startgroup() { groupdue_ = true; }
 
     // Puts entries from an earlier run before the ones of this run.
-    void addolder(std::vector<TapeEntry> older);
+    void addolder(std::deque<TapeEntry> older);
 
-    // Empties the tape; until the next entry, undoclear brings it back.
+    // Empties the tape; until the next entry, it can be given back.
     void clear();
-    bool canundoclear() const { return cleared_.has_value(); }
-    void undoclear();
+    bool canundoclear() const { return undoable_; }
+    // Takes these entries in place of the tape's, as an undone clear gives
+    // them back.
+    void restore(std::vector<TapeEntry> entries);
 
     // The whole tape as plain text.
-    std::string text() const;
+    std::string text(char separator) const;
 
 private:
     void trim();
-    void compact();
 
-    // The tape from dropped_ on; the oldest entries before it are gone
-    // but make room only once there are as many, so that a full tape takes
-    // a new entry without moving all the others.
-    std::vector<TapeEntry> entries_;
-    std::size_t dropped_ = 0;
-    std::optional<std::vector<TapeEntry>> cleared_;
+    std::deque<TapeEntry> entries_;
+    bool undoable_ = false;
     bool groupdue_ = false;
 };
 

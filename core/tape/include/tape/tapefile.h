@@ -2,15 +2,50 @@
 
 #include "calculator/tape.h"
 
-#include <span>
+#include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
-// The tape kept across runs: one UTF-8 text file, one entry a line as the
-// tape copies it, a blank line where a group starts. Each entry goes to the
-// file with one write to the end of it, so that a killed program loses
-// nothing it has shown, and two programs writing at once never mix up a
-// line. A file that cannot be read as a tape is set aside, never written.
+// The tape kept across runs, shared by every Kalvex window of the user.
+//
+// The file is UTF-8 text, one entry a line, each line ended by a line feed
+// (a carriage return before it is allowed); a blank line goes before the
+// first entry of a group, the one after a clear all. An entry's line has
+// six fields with a tab between them:
+//
+//   time         2027-01-01T02:17:05Z (UTC), or "-" where it is not known
+//   calculation  the terms with a blank between: 12.30 + 0.50
+//   relation     "=", or "≈" for a rounding
+//   result       a number text, or "error" when the calculation failed
+//   unit         DM or EUR after a conversion, otherwise empty
+//   note         the user's words on the entry, empty if none
+//
+// e.g. "2027-01-01T02:17:05Z\t100 DM\t=\t51.13\tEUR\t". Amounts always have
+// "." as decimal point; the tape shows them with the separator of the day.
+// Tapes written before the time was kept have a field for each term, the
+// relation, the result and the currency, amounts in the separator of the
+// day they were made: "100\tDM\t=\t51,13\tEUR". They are read as well.
+//
+// How the file stays whole:
+// - Every change happens under one lock that all Kalvex processes take
+//   (TapeLock, a file beside the tape), held for one write or rewrite and
+//   never across the user's input; a window that cannot have it in a
+//   quarter of a second keeps its entries pending and says so.
+// - An entry is appended with one write. A short or failed write is undone
+//   by cutting the file back to its size before it, and the entry stays
+//   pending, so that no line is ever left half written; pending entries are
+//   written in order with the next entry, the next try or at the end. A cut
+//   last line that a crash left is dropped when read, and cut off before the
+//   next entry is written.
+// - A rewrite goes to a file beside the tape, which is synced, renamed over
+//   it, and the folder synced.
+// - Reading takes the end of the file only, as much as holds Tape::capacity
+//   entries. A line that is no entry is passed over; a file of which no
+//   line is an entry is set aside under a new name, never overwritten.
+// - The file is opened without following a link or waiting for a pipe, and
+//   only a regular file is used: anything else in its place is left alone.
+//   The file is made the user's alone (0600), its folder too (0700).
 class TapeFile {
 public:
     explicit TapeFile(std::string path);
@@ -21,45 +56,71 @@ public:
     const std::string &path() const { return path_; }
 
     struct Contents {
-        // The last Tape::capacity entries that could be read, oldest first.
-        std::vector<ukalvex::TapeEntry> entries;
-        // Set when the file could not be read as a tape: the name it was
-        // put under beside the tape, or empty if it could not be moved
-        // either.
+        // The last Tape::capacity entries, oldest first.
+        std::deque<ukalvex::TapeEntry> entries;
+        // Lines that are not entries were passed over.
+        bool refused = false;
+        // Set when no line of the file was an entry: the name it was put
+        // under beside the tape, or empty if it could not be moved.
         bool unreadable = false;
         std::string setaside;
     };
 
-    // Reads the tape. A file that is not a tape is renamed with the date
-    // and time, and a new file holds the entries that could be read from it.
-    // Entries appended before were kept back and are written now.
+    // Reads the tape and writes the entries appended before. A file that
+    // has grown to more than twice what is kept is cut back to the entries
+    // kept.
     Contents load();
+    bool loaded() const { return loaded_; }
 
-    // Writes the entry to the end of the file. False if it could not be
-    // saved (lasterror says why); it is tried again with the next entry.
-    bool append(const ukalvex::TapeEntry &entry);
+    // Writes the entry to the end of the file, after any still pending.
+    // False if it stays pending (lasterror says why).
+    bool append(ukalvex::TapeEntry entry);
+    // Tries again to write the entries pending.
+    bool flush();
+    bool pending() const { return !pending_.empty(); }
 
-    // Replaces the file by one that holds these entries, written beside it
-    // and renamed over it.
-    bool rewrite(std::span<const ukalvex::TapeEntry> entries);
+    // Removes every entry on the file and those pending. False, and nothing
+    // removed, if the file could not be changed.
+    bool clear();
+    // Puts back what the last clear removed, each entry in its place by
+    // time among those appended since by any window, and returns the tape
+    // as it is then; nothing if the file could not be changed, when the
+    // clear can still be undone.
+    std::optional<std::vector<ukalvex::TapeEntry>> undoclear();
 
     // Puts what has been written on the disk.
     void sync();
 
+    // Why the last change failed, from the C library; empty after one that
+    // worked. Without a message when the lock was not to be had or when
+    // something other than a file stands in the tape's place.
     const std::string &lasterror() const { return lasterror_; }
+    bool busy() const { return busy_; }
+    bool notafile() const { return notafile_; }
 
 private:
-    bool flush();
-    bool fail();
-    bool makedirectory();
+    struct Opened;
+    std::optional<Opened> open(int flags);
+    std::optional<std::deque<ukalvex::TapeEntry>> readentries();
+    bool write(int fd);
+    template <typename Entries> bool rewrite(const Entries &entries);
+    bool makefolder();
     std::string setaside();
+    bool fail();
+    bool refusebusy();
+    bool refusenotafile();
+    void succeed();
 
     std::string path_;
-    // Written but not yet on the file: everything before load, and what a
-    // full disk refused.
-    std::string unwritten_;
+    // Made but not yet in the file: those made before it was read, those a
+    // full disk or a held lock refused.
+    std::deque<ukalvex::TapeEntry> pending_;
+    // What the last clear removed, until it is undone.
+    std::optional<std::vector<ukalvex::TapeEntry>> cleared_;
     bool loaded_ = false;
-    // The file is not a tape and could not be set aside: it is left alone.
+    // The file is no tape and could not be set aside: it is left alone.
     bool leftalone_ = false;
     std::string lasterror_;
+    bool busy_ = false;
+    bool notafile_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 
@@ -28,6 +29,9 @@ public:
     // Reads the file; until then entries wait in memory.
     void load();
     void entryadded(const ukalvex::TapeEntry &entry);
+    // Before the program ends: true once every entry is saved, or the user
+    // chose to quit without those that could not be.
+    bool mayquit();
 
     // The panel, made on first use as a child of `parent`.
     TapePanel *panel(QWidget *parent);
@@ -44,8 +48,9 @@ public:
     void undoclear();
 
 private:
-    void rewrite();
     void saved(bool ok);
+    void changed(bool ok);
+    QString reason() const;
     void shownotice();
 
     ukalvex::Calculator &calculator_;
@@ -54,6 +59,9 @@ private:
     TapeModel *model_ = nullptr;
     TapePanel *panel_ = nullptr;
     bool loaded_ = false;
+    // Pending entries are tried again after a while, as a held lock or a
+    // full disk may let them go by then.
+    QTimer retry_;
     QString unreadable_;
     QString unsaved_;
 };

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "calculator/tape.h"
+#include "calculator/calculator.h"
 
 #include <QAbstractListModel>
 
 // The calculator's tape as the list of the tape panel shows it: a row for
-// each entry, read from the tape itself. The roles give the parts of an
-// entry that the panel draws in columns, and a sentence for screen readers.
+// each entry, read from the tape itself, amounts in the calculator's
+// decimal separator. The roles give the parts of an entry that the panel
+// draws in columns, and a sentence for screen readers.
 class TapeModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -19,7 +20,7 @@ public:
         StartsGroupRole, // bool: a line goes above the row
     };
 
-    explicit TapeModel(const ukalvex::Tape &tape, QObject *parent = nullptr);
+    explicit TapeModel(const ukalvex::Calculator &calculator, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -31,9 +32,10 @@ public:
 
     // «100 DM equals 51,13 EUR»: the entry as a sentence in the user's
     // language.
-    static QString sentence(const ukalvex::TapeEntry &entry);
+    static QString sentence(const ukalvex::TapeEntry &entry, char separator);
 
 private:
+    const ukalvex::Calculator &calculator_;
     const ukalvex::Tape &tape_;
     // The rows the views have been told of.
     int rows_ = 0;
