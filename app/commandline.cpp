@@ -15,11 +15,13 @@ namespace {
 constexpr char context[] = "CommandLine";
 
 constexpr char usage[] = QT_TRANSLATE_NOOP("CommandLine",
-    "Usage: kalvex [--help | --version]\n"
+    "Usage: kalvex [--help | --version | --export-tape FILE]\n"
     "A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).\n"
     "\n"
-    "  --help     print this help and exit\n"
-    "  --version  print the version and exit\n");
+    "  --help              print this help and exit\n"
+    "  --version           print the version and exit\n"
+    "  --export-tape FILE  write the tape to FILE (CSV, or plain text if FILE\n"
+    "                      ends in .txt) and exit\n");
 
 std::string translated(const QTranslator &messages, const char *text)
 {
@@ -43,11 +45,18 @@ int print(const QTranslator &messages, std::string_view text)
 
 } // namespace
 
-std::optional<int> readcommandline(int argc, char *argv[], const QTranslator &messages)
+std::optional<int> readcommandline(int argc, char *argv[], const QTranslator &messages,
+                                   std::string &exportto)
 {
     std::string_view asked;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        if (argument == "--export-tape" && i + 1 < argc && argv[i + 1][0] != '\0') {
+            if (asked.empty())
+                asked = argument;
+            exportto = argv[++i];
+            continue;
+        }
         if (argument != "--help" && argument != "--version") {
             // The argument is quoted byte for byte, whatever its encoding.
             std::string unknown = translated(
@@ -65,5 +74,7 @@ std::optional<int> readcommandline(int argc, char *argv[], const QTranslator &me
         return print(messages, translated(messages, usage));
     if (asked == "--version")
         return print(messages, std::string("kalvex ") + kalvexversion + "\n");
+    if (asked != "--export-tape")
+        exportto.clear();
     return std::nullopt;
 }

@@ -1,27 +1,38 @@
 #include "commandline.h"
+#include "exporttape.h"
 #include "wayland/displayfailure.h"
 #include "app/afterfirstpaint.h"
 #include "app/kalvexapplication.h"
 #include "app/language.h"
 #include "about/tfabout.h"
 #include "numtext/numtext.h"
+#include "tape/tapefile.h"
 #include "window/tfkalvex.h"
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 int main(int argc, char *argv[])
 {
     // The user's language, for the command line's texts as well.
     Translations translations;
-    if (const std::optional<int> exitcode = readcommandline(argc, argv, translations.program()))
+    std::string exportto;
+    if (const std::optional<int> exitcode =
+            readcommandline(argc, argv, translations.program(), exportto))
         return *exitcode;
-    numtext::setfpumode();
-    const char decimalsep = numtext::loaddecimalsep();
     // Qt sees the program's name alone, so that none of its own options
     // (platform, style, style sheet file, window title, layout direction)
     // can change the program.
     int qtargc = std::min(argc, 1);
+    if (!exportto.empty()) {
+        const QCoreApplication application(qtargc, argv);
+        translations.install();
+        return exporttape(QString::fromLocal8Bit(exportto.c_str()),
+                          QString::fromStdString(TapeFile::defaultpath()));
+    }
+    numtext::setfpumode();
+    const char decimalsep = numtext::loaddecimalsep();
     catchdisplayfailure();
     // The menu bar is the window's own, so Qt need not ask the desktop over
     // D-Bus for a global one, and waits for no answer; no key the

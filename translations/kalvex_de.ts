@@ -4,20 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: kalvex [--help | --version]
-A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
-
-  --help     print this help and exit
-  --version  print the version and exit
-</source>
-        <translation>Aufruf: kalvex [--help | --version]
-Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
-
-  --help     diese Hilfe zeigen und beenden
-  --version  die Version zeigen und beenden
-</translation>
-    </message>
-    <message>
         <source>kalvex: cannot write to standard output
 </source>
         <translation>kalvex: kann nicht auf die Standardausgabe schreiben
@@ -28,6 +14,32 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
 </source>
         <translation>kalvex: unbekannte Option &apos;%1&apos;
 </translation>
+    </message>
+    <message>
+        <source>Usage: kalvex [--help | --version | --export-tape FILE]
+A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
+
+  --help              print this help and exit
+  --version           print the version and exit
+  --export-tape FILE  write the tape to FILE (CSV, or plain text if FILE
+                      ends in .txt) and exit
+</source>
+        <translation>Aufruf: kalvex [--help | --version | --export-tape DATEI]
+Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
+
+  --help               diese Hilfe zeigen und beenden
+  --version            die Version zeigen und beenden
+  --export-tape DATEI  den Rechenstreifen in DATEI schreiben (CSV, oder
+                       Text, wenn DATEI auf .txt endet) und beenden
+</translation>
+    </message>
+    <message>
+        <source>kalvex: there is no tape to export at %1</source>
+        <translation>kalvex: unter %1 gibt es keinen Rechenstreifen zum Exportieren</translation>
+    </message>
+    <message>
+        <source>kalvex: cannot write %1: %2</source>
+        <translation>kalvex: %1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -371,6 +383,42 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
         <source>%1 is not a file</source>
         <translation>%1 ist keine Datei</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Note on %1:</source>
+        <translation>Notiz zu %1:</translation>
+    </message>
+    <message>
+        <source>CSV for spreadsheets (*.csv)</source>
+        <translation>CSV für Tabellenkalkulationen (*.csv)</translation>
+    </message>
+    <message>
+        <source>Plain text (*.txt)</source>
+        <translation>Reiner Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>PDF, the printed strip (*.pdf)</source>
+        <translation>PDF, der gedruckte Streifen (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save tape as</source>
+        <translation>Rechenstreifen speichern unter</translation>
+    </message>
+    <message>
+        <source>Kalvex tape</source>
+        <translation>Kalvex-Rechenstreifen</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved as %1: %2</source>
+        <translation>Der Rechenstreifen ließ sich nicht als %1 speichern: %2</translation>
+    </message>
+    <message>
+        <source>Print tape</source>
+        <translation>Rechenstreifen drucken</translation>
+    </message>
 </context>
 <context>
     <name>TapeModel</name>
@@ -460,6 +508,84 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
     <message>
         <source>Copy the whole tape as text, a row each of calculation, result and unit; Ctrl+C in the list copies the selected entries</source>
         <translation>Den ganzen Streifen als Text kopieren, je Eintrag eine Zeile mit Rechnung, Ergebnis und Einheit; Strg+C in der Liste kopiert die gewählten Einträge</translation>
+    </message>
+    <message>
+        <source>Find an amount or a note</source>
+        <translation>Einen Betrag oder eine Notiz suchen</translation>
+    </message>
+    <message>
+        <source>Find in the tape</source>
+        <translation>Im Rechenstreifen suchen</translation>
+    </message>
+    <message>
+        <source>Type an amount or a word of a note; Enter goes to the entry found, F3 there finds the one before, Escape closes</source>
+        <translation>Einen Betrag oder ein Wort einer Notiz eingeben; die Eingabetaste geht zum gefundenen Eintrag, F3 findet dort den davor, Esc schließt</translation>
+    </message>
+    <message>
+        <source>Note…</source>
+        <translation>Notiz…</translation>
+    </message>
+    <message>
+        <source>Delete entry</source>
+        <translation>Eintrag löschen</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Suchen…</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Weitersuchen</translation>
+    </message>
+    <message>
+        <source>Save tape as…</source>
+        <translation>Rechenstreifen speichern unter…</translation>
+    </message>
+    <message>
+        <source>Print tape…</source>
+        <translation>Rechenstreifen drucken…</translation>
+    </message>
+    <message>
+        <source>Keep the tape when Kalvex ends</source>
+        <translation>Rechenstreifen aufbewahren, wenn Kalvex endet</translation>
+    </message>
+</context>
+<context>
+    <name>TapeStrip</name>
+    <message>
+        <source>Kalvex tape</source>
+        <translation>Kalvex-Rechenstreifen</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Gedruckt %1</translation>
+    </message>
+    <message>
+        <source>The tape is empty.</source>
+        <translation>Der Rechenstreifen ist leer.</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWords</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <translation>Rechnung</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
     </message>
 </context>
 <context>

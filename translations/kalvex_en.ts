@@ -4,20 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: kalvex [--help | --version]
-A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
-
-  --help     print this help and exit
-  --version  print the version and exit
-</source>
-        <translation>Usage: kalvex [--help | --version]
-A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
-
-  --help     print this help and exit
-  --version  print the version and exit
-</translation>
-    </message>
-    <message>
         <source>kalvex: cannot write to standard output
 </source>
         <translation>kalvex: cannot write to standard output
@@ -28,6 +14,32 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
 </source>
         <translation>kalvex: unknown option &apos;%1&apos;
 </translation>
+    </message>
+    <message>
+        <source>Usage: kalvex [--help | --version | --export-tape FILE]
+A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
+
+  --help              print this help and exit
+  --version           print the version and exit
+  --export-tape FILE  write the tape to FILE (CSV, or plain text if FILE
+                      ends in .txt) and exit
+</source>
+        <translation>Usage: kalvex [--help | --version | --export-tape FILE]
+A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
+
+  --help              print this help and exit
+  --version           print the version and exit
+  --export-tape FILE  write the tape to FILE (CSV, or plain text if FILE
+                      ends in .txt) and exit
+</translation>
+    </message>
+    <message>
+        <source>kalvex: there is no tape to export at %1</source>
+        <translation>kalvex: there is no tape to export at %1</translation>
+    </message>
+    <message>
+        <source>kalvex: cannot write %1: %2</source>
+        <translation>kalvex: cannot write %1: %2</translation>
     </message>
 </context>
 <context>
@@ -371,6 +383,42 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
         <source>%1 is not a file</source>
         <translation>%1 is not a file</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Note on %1:</source>
+        <translation>Note on %1:</translation>
+    </message>
+    <message>
+        <source>CSV for spreadsheets (*.csv)</source>
+        <translation>CSV for spreadsheets (*.csv)</translation>
+    </message>
+    <message>
+        <source>Plain text (*.txt)</source>
+        <translation>Plain text (*.txt)</translation>
+    </message>
+    <message>
+        <source>PDF, the printed strip (*.pdf)</source>
+        <translation>PDF, the printed strip (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save tape as</source>
+        <translation>Save tape as</translation>
+    </message>
+    <message>
+        <source>Kalvex tape</source>
+        <translation>Kalvex tape</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved as %1: %2</source>
+        <translation>The tape could not be saved as %1: %2</translation>
+    </message>
+    <message>
+        <source>Print tape</source>
+        <translation>Print tape</translation>
+    </message>
 </context>
 <context>
     <name>TapeModel</name>
@@ -460,6 +508,84 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
     <message>
         <source>Copy the whole tape as text, a row each of calculation, result and unit; Ctrl+C in the list copies the selected entries</source>
         <translation>Copy the whole tape as text, a row each of calculation, result and unit; Ctrl+C in the list copies the selected entries</translation>
+    </message>
+    <message>
+        <source>Find an amount or a note</source>
+        <translation>Find an amount or a note</translation>
+    </message>
+    <message>
+        <source>Find in the tape</source>
+        <translation>Find in the tape</translation>
+    </message>
+    <message>
+        <source>Type an amount or a word of a note; Enter goes to the entry found, F3 there finds the one before, Escape closes</source>
+        <translation>Type an amount or a word of a note; Enter goes to the entry found, F3 there finds the one before, Escape closes</translation>
+    </message>
+    <message>
+        <source>Note…</source>
+        <translation>Note…</translation>
+    </message>
+    <message>
+        <source>Delete entry</source>
+        <translation>Delete entry</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Find…</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Find next</translation>
+    </message>
+    <message>
+        <source>Save tape as…</source>
+        <translation>Save tape as…</translation>
+    </message>
+    <message>
+        <source>Print tape…</source>
+        <translation>Print tape…</translation>
+    </message>
+    <message>
+        <source>Keep the tape when Kalvex ends</source>
+        <translation>Keep the tape when Kalvex ends</translation>
+    </message>
+</context>
+<context>
+    <name>TapeStrip</name>
+    <message>
+        <source>Kalvex tape</source>
+        <translation>Kalvex tape</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Printed %1</translation>
+    </message>
+    <message>
+        <source>The tape is empty.</source>
+        <translation>The tape is empty.</translation>
+    </message>
+</context>
+<context>
+    <name>TapeWords</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <translation>Calculation</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
     </message>
 </context>
 <context>

@@ -98,12 +98,22 @@ void Calculator::press(Key key)
     record(key, before, shownerror_);
 }
 
+std::int64_t CalculatorView::now() const
+{
+    return systemtime();
+}
+
+std::int64_t CalculatorView::systemtime()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 void Calculator::record(Key key, const Registers &before, bool failed)
 {
     if (std::optional<TapeEntry> entry = tapeentry(key, before, r_, failed)) {
-        entry->time = std::chrono::duration_cast<std::chrono::seconds>(
-                          std::chrono::system_clock::now().time_since_epoch())
-                          .count();
+        entry->time = view_ ? view_->now() : CalculatorView::systemtime();
         const TapeEntry &kept = tape_.add(std::move(*entry));
         if (view_)
             view_->addtapeentry(kept);

@@ -249,6 +249,10 @@ std::string tapetext(const std::vector<const TapeEntry *> &entries, char separat
         text += innotation(entry->result(), separator);
         text += '\t';
         text += entry->unit();
+        if (!entry->note().empty()) {
+            text += '\t';
+            text += entry->note();
+        }
         text += '\n';
     }
     return text;
@@ -286,6 +290,68 @@ void Tape::restore(std::vector<TapeEntry> entries)
         .swap(entries_);
     undoable_ = false;
     trim();
+}
+
+bool sameentry(const TapeEntry &a, const TapeEntry &b)
+{
+    return a.time == b.time && a.calculation() == b.calculation() &&
+           a.relation() == b.relation() && a.result() == b.result() && a.unit() == b.unit();
+}
+
+std::vector<TapeEntry> putback(std::vector<TapeEntry> entries, const std::vector<TakenEntry> &taken)
+{
+    // From the last taken back, so that an entry whose follower was taken
+    // too finds it in place again.
+    for (auto one = taken.rbegin(); one != taken.rend(); ++one) {
+        auto at = entries.end();
+        if (one->before)
+            at = std::find_if(entries.begin(), entries.end(), [&](const TapeEntry &entry) {
+                return sameentry(entry, *one->before);
+            });
+        if (at == entries.end())
+            at = std::upper_bound(entries.begin(), entries.end(), one->entry.time,
+                                  [](std::int64_t time, const TapeEntry &entry) {
+                                      return time < entry.time;
+                                  });
+        entries.insert(at, one->entry);
+    }
+    return entries;
+}
+
+void Tape::remove(std::span<const std::size_t> places)
+{
+    std::vector<bool> gone(entries_.size());
+    for (const std::size_t place : places)
+        if (place < gone.size())
+            gone[place] = true;
+    std::deque<TapeEntry> kept;
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (!gone[i])
+            kept.push_back(std::move(entries_[i]));
+    kept.swap(entries_);
+    undoable_ = true;
+}
+
+std::optional<TapeEntry> Tape::withnote(const TapeEntry &entry, std::string_view note)
+{
+    std::optional<TapeEntry> noted =
+        TapeEntry::make(entry.terms(), entry.relation(), entry.result(), entry.unit(), note);
+    if (noted) {
+        noted->time = entry.time;
+        noted->startsgroup = entry.startsgroup;
+    }
+    return noted;
+}
+
+bool Tape::setnote(std::size_t place, std::string_view note)
+{
+    if (place >= entries_.size())
+        return false;
+    std::optional<TapeEntry> noted = withnote(entries_[place], note);
+    if (!noted)
+        return false;
+    entries_[place] = std::move(*noted);
+    return true;
 }
 
 std::string Tape::text(char separator) const

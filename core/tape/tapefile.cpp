@@ -269,12 +269,15 @@ bool TapeFile::clear()
                    std::make_move_iterator(pending_.end()));
     pending_.clear();
     cleared_ = std::move(removed);
+    taken_.reset();
     succeed();
     return true;
 }
 
 std::optional<std::vector<ukalvex::TapeEntry>> TapeFile::undoclear()
 {
+    if (taken_)
+        return undoremove();
     if (!cleared_)
         return std::nullopt;
     if (!leftalone_) {
@@ -319,6 +322,99 @@ std::optional<std::vector<ukalvex::TapeEntry>> TapeFile::undoclear()
 
 // Under the lock: the entries on the file now; none if there is no file,
 // or something other than a file in its place.
+bool TapeFile::edit(const std::function<bool(std::deque<ukalvex::TapeEntry> &)> &change)
+{
+    if (leftalone_)
+        return true;
+    if (!makefolder())
+        return fail();
+    const TapeLock lock(path_);
+    if (!lock.held())
+        return errno == EWOULDBLOCK ? refusebusy() : fail();
+    std::optional<std::deque<ukalvex::TapeEntry>> entries = readentries();
+    if (!entries)
+        return fail();
+    if (notafile_ || !change(*entries))
+        return true;
+    return rewrite(*entries);
+}
+
+bool TapeFile::remove(std::span<const ukalvex::TapeEntry> chosen)
+{
+    std::vector<bool> found(chosen.size());
+    std::vector<ukalvex::TakenEntry> removed;
+    const auto take = [&](auto &entries) {
+        bool changed = false;
+        for (std::size_t at = 0; at < entries.size();) {
+            std::size_t i = 0;
+            while (i < chosen.size() && (found[i] || !ukalvex::sameentry(chosen[i], entries[at])))
+                ++i;
+            if (i == chosen.size()) {
+                ++at;
+                continue;
+            }
+            found[i] = true;
+            changed = true;
+            removed.push_back({entries[at], std::nullopt});
+            entries.erase(entries.begin() + std::ptrdiff_t(at));
+            if (at < entries.size())
+                removed.back().before = entries[at];
+        }
+        return changed;
+    };
+    if (!edit([&](std::deque<ukalvex::TapeEntry> &entries) { return take(entries); })) {
+        removed.clear();
+        return false;
+    }
+    take(pending_);
+    cleared_.reset();
+    taken_ = std::move(removed);
+    succeed();
+    return true;
+}
+
+bool TapeFile::setnote(const ukalvex::TapeEntry &entry, const ukalvex::TapeEntry &noted)
+{
+    const auto note = [&](auto &entries) {
+        for (ukalvex::TapeEntry &one : entries)
+            if (ukalvex::sameentry(one, entry)) {
+                const bool group = one.startsgroup;
+                one = noted;
+                one.startsgroup = group;
+                return true;
+            }
+        return false;
+    };
+    if (!edit([&](std::deque<ukalvex::TapeEntry> &entries) { return note(entries); }))
+        return false;
+    note(pending_);
+    succeed();
+    return true;
+}
+
+std::optional<std::vector<ukalvex::TapeEntry>> TapeFile::undoremove()
+{
+    std::vector<ukalvex::TapeEntry> merged;
+    const bool onfile = edit([&](std::deque<ukalvex::TapeEntry> &entries) {
+        merged = kept(ukalvex::putback({entries.begin(), entries.end()}, *taken_));
+        entries.assign(merged.begin(), merged.end());
+        return true;
+    });
+    if (!onfile)
+        return std::nullopt;
+    if (leftalone_ || notafile_) {
+        // No file to put them in: they wait with the others.
+        const std::vector<ukalvex::TapeEntry> back = ukalvex::putback(
+            std::vector<ukalvex::TapeEntry>(pending_.begin(), pending_.end()), *taken_);
+        pending_.assign(back.begin(), back.end());
+        merged.clear();
+    }
+    taken_.reset();
+    succeed();
+    merged.insert(merged.end(), pending_.begin(), pending_.end());
+    return kept(std::move(merged));
+}
+
 std::optional<std::deque<ukalvex::TapeEntry>> TapeFile::readentries()
 {
     const std::optional<Opened> file = open(O_RDONLY);

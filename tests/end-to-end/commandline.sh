@@ -40,7 +40,7 @@ done
 
 trim() { sed 's/^ *//; s/ *$//' <<<"$1"; }
 
-usage="Usage: kalvex [--help | --version]"
+usage="Usage: kalvex [--help | --version | --export-tape FILE]"
 nodisplay="-u DISPLAY -u WAYLAND_DISPLAY"
 # A runtime folder as a session has it, and two it cannot use.
 mkdir -m 700 runtime
@@ -63,6 +63,7 @@ cases=(
     "-reverse           ;                              ; 2 ;                 ; kalvex: unknown option '-reverse'"
     "-qwindowtitle Other ;                             ; 2 ;                 ; kalvex: unknown option '-qwindowtitle'"
     "notes.txt          ;                              ; 2 ;                 ; kalvex: unknown option 'notes.txt'"
+    "--export-tape      ;                              ; 2 ;                 ; kalvex: unknown option '--export-tape'"
     "                   ; $nodisplay                   ; 1 ;                 ; kalvex: cannot open display (neither DISPLAY nor WAYLAND_DISPLAY is set)"
     "                   ; DISPLAY=$dead                ; 1 ;                 ; kalvex: cannot open display (DISPLAY=$dead)"
     "                   ; -u DISPLAY WAYLAND_DISPLAY=none-$$ ; 1 ;           ; kalvex: cannot open display (WAYLAND_DISPLAY=none-$$)"

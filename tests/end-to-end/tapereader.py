@@ -9,6 +9,7 @@ Usage, under tests/xserver/with-xvfb:
     dbus-run-session -- /usr/bin/python3 tapereader.py PROGRAM
 """
 
+import re
 import subprocess
 import sys
 
@@ -55,8 +56,11 @@ def run(kalvex):
     print("The tape, entry by entry:")
     for sentence in read:
         print(f"  {sentence}")
-    if read != SENTENCES:
-        fail(f"the tape reads {read}, expected {SENTENCES}")
+    # The first entry is read after the heading with today's date and time.
+    heading = re.compile(r"\w+day, \d{1,2} \w+ \d{4}, \d\d:\d\d(:\d\d)?\. ")
+    dated = heading.match(read[0]) if read else None
+    if not dated or [read[0][dated.end():]] + read[1:] != SENTENCES:
+        fail(f"the tape reads {read}, expected {SENTENCES} with a heading before the first")
 
     keys("Tab", "End")
 

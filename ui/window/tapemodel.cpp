@@ -1,5 +1,8 @@
 #include "window/tapemodel.h"
 
+#include "calculator/tapewriting.h"
+#include "window/tapewords.h"
+
 #include <QStringList>
 
 namespace {
@@ -37,8 +40,16 @@ QVariant TapeModel::data(const QModelIndex &index, int role) const
             fields << fromutf8(entry.unit());
         return fields.join(QLatin1Char(' '));
     }
-    case Qt::AccessibleTextRole:
-        return sentence(entry, separator);
+    case Qt::AccessibleTextRole: {
+        // The heading first, as it is seen, the note after the entry.
+        QStringList said;
+        if (ukalvex::headed(tape_.entries(), std::size_t(index.row())))
+            said << TapeWords::heading(entry.time);
+        said << sentence(entry, separator);
+        if (!entry.note().empty())
+            said << fromutf8(entry.note());
+        return said.join(QStringLiteral(". "));
+    }
     case CalculationRole:
         return fromutf8(ukalvex::innotation(entry.calculation(), separator));
     case RelationRole:
@@ -49,6 +60,12 @@ QVariant TapeModel::data(const QModelIndex &index, int role) const
         return fromutf8(entry.unit());
     case StartsGroupRole:
         return entry.startsgroup && index.row() > 0;
+    case HeadingRole:
+        return ukalvex::headed(tape_.entries(), std::size_t(index.row()))
+                   ? TapeWords::heading(entry.time)
+                   : QString();
+    case NoteRole:
+        return fromutf8(entry.note());
     default:
         return {};
     }
@@ -73,6 +90,11 @@ void TapeModel::reload()
     beginResetModel();
     rows_ = int(tape_.entries().size());
     endResetModel();
+}
+
+void TapeModel::notechanged(int row)
+{
+    emit dataChanged(index(row), index(row));
 }
 
 QString TapeModel::sentence(const ukalvex::TapeEntry &entry, char separator)

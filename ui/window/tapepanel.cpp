@@ -3,9 +3,11 @@
 #include "window/tapemodel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -18,8 +20,9 @@ namespace {
 // Draws an entry as a paper tape prints it: the results right-aligned in one
 // column, their currency after them, the calculation right-aligned before
 // the "=", cut at the left if it is too long; a line above the first entry
-// of a group. The form font's figures all have one width, so the digits of
-// the results stand in columns.
+// of a group, the date and time above it where a group or a day starts, and
+// the user's note below the entry. The form font's figures all have one
+// width, so the digits of the results stand in columns.
 class TapeDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -39,15 +42,35 @@ public:
         const bool selected = option.state & QStyle::State_Selected;
         const QPalette::ColorGroup group =
             option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+        const QColor ink = option.palette.color(group, QPalette::Text);
+        QRect row = option.rect.adjusted(margin, 0, -margin, 0);
+        const QFontMetrics &metrics = option.fontMetrics;
         if (index.data(TapeModel::StartsGroupRole).toBool()) {
-            painter->setPen(option.palette.color(group, QPalette::Text));
+            painter->setPen(ink);
             painter->drawLine(option.rect.topLeft(), option.rect.topRight());
+        }
+        if (const QString heading = index.data(TapeModel::HeadingRole).toString();
+            !heading.isEmpty()) {
+            painter->setPen(selected ? option.palette.color(group, QPalette::HighlightedText)
+                                     : ink);
+            painter->setFont(headingfont(option.font));
+            const QRect line(row.left(), row.top() + margin, row.width(), metrics.height());
+            painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                              QFontMetrics(painter->font())
+                                  .elidedText(heading, Qt::ElideRight, line.width()));
+            row.setTop(line.bottom() + 1);
+        }
+        const QString note = index.data(TapeModel::NoteRole).toString();
+        const int entryheight = metrics.height() + 2 * margin;
+        QRect notearea;
+        if (!note.isEmpty()) {
+            notearea = QRect(row.left(), row.top() + entryheight - margin, row.width(),
+                             metrics.height());
+            row.setHeight(entryheight);
         }
         painter->setPen(option.palette.color(
             group, selected ? QPalette::HighlightedText : QPalette::Text));
         painter->setFont(option.font);
-        const QFontMetrics &metrics = option.fontMetrics;
-        const QRect row = option.rect.adjusted(margin, 0, -margin, 0);
         const int gap = metrics.horizontalAdvance(QLatin1Char(' '));
         const auto text = [&](int right, int width, const QString &value, Qt::Alignment align) {
             painter->drawText(QRect(right - width, row.top(), width, row.height()),
@@ -72,12 +95,34 @@ public:
                  metrics.elidedText(index.data(TapeModel::CalculationRole).toString(),
                                     Qt::ElideLeft, right - left),
                  Qt::AlignRight);
+        if (!notearea.isNull()) {
+            // The note is the user's, not the calculator's: set off in italics
+            // below the calculation it belongs to.
+            QFont italic = option.font;
+            italic.setItalic(true);
+            painter->setFont(italic);
+            painter->drawText(notearea, Qt::AlignRight | Qt::AlignVCenter,
+                              QFontMetrics(italic).elidedText(note, Qt::ElideRight,
+                                                              notearea.width()));
+        }
         painter->restore();
     }
 
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        return {option.rect.width(), option.fontMetrics.height() + 2 * margin};
+        int height = option.fontMetrics.height() + 2 * margin;
+        if (!index.data(TapeModel::HeadingRole).toString().isEmpty())
+            height += option.fontMetrics.height() + margin;
+        if (!index.data(TapeModel::NoteRole).toString().isEmpty())
+            height += option.fontMetrics.height();
+        return {option.rect.width(), height};
+    }
+
+    static QFont headingfont(const QFont &font)
+    {
+        QFont bold = font;
+        bold.setBold(true);
+        return bold;
     }
 
 private:
@@ -127,12 +172,19 @@ TapeList::TapeList(QWidget *parent) : QListView(parent)
 {
     setObjectName(QStringLiteral("tapelist"));
     setItemDelegate(new TapeDelegate(this));
-    setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(this, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &index) { emit recallrequested(index.row()); });
+}
+
+// A note makes its row taller.
+void TapeList::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                           const QList<int> &roles)
+{
+    QListView::dataChanged(topLeft, bottomRight, roles);
+    scheduleDelayedItemsLayout();
 }
 
 // Ctrl+C copies the selection while the list has the keyboard, rather than
@@ -150,12 +202,15 @@ void TapeList::keyPressEvent(QKeyEvent *event)
 {
     if (iscopy(event)) {
         emit copyrequested();
+    } else if (event->key() == Qt::Key_Delete) {
+        // The keypad's Delete as well, which the shortcut does not match.
+        emit deleterequested();
     } else if (isrecall(event) && currentIndex().isValid()) {
         emit recallrequested(currentIndex().row());
     } else if (selects(event)) {
         QListView::keyPressEvent(event);
     } else {
-        // Digits, operators, Delete, Escape...: on to the calculator.
+        // Digits, operators, Escape...: on to the calculator.
         event->ignore();
     }
 }
@@ -163,7 +218,7 @@ void TapeList::keyPressEvent(QKeyEvent *event)
 TapePanel::TapePanel(TapeModel *model, QWidget *parent)
     : QWidget(parent), list_(new TapeList(this)), notice_(new QLabel(this)),
       copy_(new QPushButton(tr("Copy tape"), this)), clear_(new QPushButton(this)),
-      undo_(new QAction(tr("Undo clear tape"), this))
+      undo_(new QAction(tr("Undo clear tape"), this)), find_(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("tapepanel"));
     setAccessibleName(tr("Tape"));
@@ -181,6 +236,15 @@ TapePanel::TapePanel(TapeModel *model, QWidget *parent)
     notice_->setWordWrap(true);
     notice_->setTextFormat(Qt::PlainText);
     notice_->hide();
+    find_->setObjectName(QStringLiteral("tapefind"));
+    find_->setPlaceholderText(tr("Find an amount or a note"));
+    find_->setAccessibleName(tr("Find in the tape"));
+    find_->setAccessibleDescription(
+        tr("Type an amount or a word of a note; Enter goes to the entry found, F3 there finds "
+           "the one before, Escape closes"));
+    find_->setClearButtonEnabled(true);
+    find_->installEventFilter(this);
+    find_->hide();
 
     // Like the key pad's buttons they leave the keyboard with the
     // calculator.
@@ -197,13 +261,7 @@ TapePanel::TapePanel(TapeModel *model, QWidget *parent)
     undo_->setEnabled(false);
     addAction(undo_);
 
-    auto *copyselected = new QAction(tr("Copy"), list_);
-    copyselected->setShortcut(QKeySequence::Copy);
-    copyselected->setShortcutContext(Qt::WidgetShortcut);
-    auto *copywhole = new QAction(tr("Copy whole tape"), list_);
-    auto *clear = new QAction(tr("Clear tape"), list_);
-    list_->addActions({copyselected, copywhole, clear, undo_});
-    list_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    makemenu();
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(copy_);
@@ -211,16 +269,16 @@ TapePanel::TapePanel(TapeModel *model, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(notice_);
+    layout->addWidget(find_);
     layout->addWidget(list_, 1);
     layout->addLayout(buttons);
 
     connect(list_, &TapeList::recallrequested, this, &TapePanel::recallrequested);
     connect(list_, &TapeList::copyrequested, this, [this] { emit copyrequested(false); });
-    connect(copyselected, &QAction::triggered, this, [this] { emit copyrequested(false); });
-    connect(copywhole, &QAction::triggered, this, [this] { emit copyrequested(true); });
     connect(copy_, &QPushButton::clicked, this, [this] { emit copyrequested(true); });
-    connect(clear, &QAction::triggered, this, &TapePanel::clearrequested);
     connect(undo_, &QAction::triggered, this, &TapePanel::undoclearrequested);
+    connect(find_, &QLineEdit::textEdited, this, [this] { find(FindFrom::newest); });
+    connect(find_, &QLineEdit::returnPressed, this, &TapePanel::gotomatch);
     connect(clear_, &QPushButton::clicked, this, [this] {
         if (undoable_)
             emit undoclearrequested();
@@ -229,6 +287,92 @@ TapePanel::TapePanel(TapeModel *model, QWidget *parent)
     });
     connect(model, &QAbstractItemModel::rowsInserted, this, &TapePanel::scrolltonewest);
     connect(model, &QAbstractItemModel::modelReset, this, &TapePanel::scrolltonewest);
+}
+
+// Every command of the tape's context menu, with its key. The keys act
+// while the list has the keyboard, so that the calculator keeps Delete and
+// the others while it has it.
+void TapePanel::makemenu()
+{
+    const auto separator = [this] {
+        auto *line = new QAction(list_);
+        line->setSeparator(true);
+        list_->addAction(line);
+    };
+    const auto add = [this](const QString &text, const QKeySequence &key, auto done) {
+        auto *action = new QAction(text, list_);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        list_->addAction(action);
+        connect(action, &QAction::triggered, this, done);
+        return action;
+    };
+    add(tr("Copy"), QKeySequence::Copy, [this] { emit copyrequested(false); });
+    add(tr("Copy whole tape"), {}, [this] { emit copyrequested(true); });
+    add(tr("Clear tape"), {}, [this] { emit clearrequested(); });
+    list_->addAction(undo_);
+    separator();
+    add(tr("Note\u2026"), Qt::Key_F2, [this] {
+        if (list_->currentIndex().isValid())
+            emit noterequested(list_->currentIndex().row());
+    });
+    const auto remove = [this] {
+        if (!selectedrows().isEmpty())
+            emit deleterequested(selectedrows());
+    };
+    add(tr("Delete entry"), QKeySequence::Delete, remove);
+    connect(list_, &TapeList::deleterequested, this, remove);
+    add(tr("Find\u2026"), QKeySequence::Find, [this] { startfind(); });
+    add(tr("Find next"), QKeySequence::FindNext, [this] { find(FindFrom::current); });
+    separator();
+    add(tr("Save tape as\u2026"), QKeySequence::Save, [this] { emit saverequested(); });
+    add(tr("Print tape\u2026"), QKeySequence::Print, [this] { emit printrequested(); });
+    keep_ = add(tr("Keep the tape when Kalvex ends"), {},
+                [this] { emit keepchanged(keep_->isChecked()); });
+    keep_->setCheckable(true);
+    list_->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void TapePanel::setkeep(bool keep)
+{
+    keep_->setChecked(keep);
+}
+
+void TapePanel::startfind()
+{
+    find_->show();
+    find_->setFocus();
+    find_->selectAll();
+}
+
+// From the newest entry back, or from the one before the current match:
+// the first whose calculation, result or note holds the text.
+void TapePanel::find(FindFrom from)
+{
+    const QString wanted = find_->text().trimmed();
+    QAbstractItemModel *model = list_->model();
+    if (wanted.isEmpty() || model->rowCount() == 0)
+        return;
+    const int start = from == FindFrom::current && list_->currentIndex().isValid()
+                          ? list_->currentIndex().row() - 1
+                          : model->rowCount() - 1;
+    for (int row = start; row >= 0; --row) {
+        const QModelIndex index = model->index(row, 0);
+        if (index.data(Qt::DisplayRole).toString().contains(wanted, Qt::CaseInsensitive) ||
+            index.data(TapeModel::NoteRole).toString().contains(wanted, Qt::CaseInsensitive)) {
+            list_->setCurrentIndex(index);
+            list_->scrollTo(index);
+                        return;
+        }
+    }
+    QApplication::beep();
+}
+
+// The keyboard goes to the match, which a screen reader then reads.
+void TapePanel::gotomatch()
+{
+    if (list_->currentIndex().isValid())
+        list_->setFocus();
 }
 
 QList<int> TapePanel::selectedrows() const
@@ -249,6 +393,18 @@ void TapePanel::setundoable(bool undoable)
                                   "entry")
                              : tr("Clear the tape; Undo clear brings it back until the next "
                                   "entry"));
+}
+
+// Escape in the find field closes it, back to the list.
+bool TapePanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == find_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        find_->hide();
+        list_->setFocus();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TapePanel::setnotice(const QString &text)

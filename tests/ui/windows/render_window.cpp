@@ -2,6 +2,8 @@
 // render_window OUTPUT.png
 // With --tape, the window after a few calculations with the tape open:
 // render_window --tape OUTPUT.png
+// With --print, that tape printed, as a PDF:
+// render_window --print OUTPUT.pdf
 #include "window/tapecontrol.h"
 #include "window/tapepanel.h"
 #include "window/tfkalvex.h"
@@ -11,13 +13,24 @@
 #include <QPixmap>
 #include <QTest>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-// A short day's work: conversions, a sum, a failure, a square root, a new
-// group after clear all, roundings and a memory total.
+// The window on Friday, 1 January 2027 at 14:32 UTC, so that the tape's
+// headings are the same in every picture.
+class RenderedWindow : public TFkalvex {
+public:
+    using TFkalvex::TFkalvex;
+
+private:
+    std::int64_t now() const override { return 1798813920; }
+};
+
+// A short day's work: conversions, a sum with a note, a failure, a square
+// root, a new group after clear all, roundings and a memory total.
 void calculate(TFkalvex &window)
 {
     QTest::keyClicks(&window, "100");
@@ -32,6 +45,7 @@ void calculate(TFkalvex &window)
     QTest::keyClicks(&window, "200+10%=");
     QTest::mouseClick(window.btnmplus, Qt::LeftButton);
     QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier);
+    window.tape()->setnote(1, QStringLiteral("Sparbuch 1998, Seite 3"));
     // A picture of the newest entries, none chosen.
     window.tape()->panel()->scrolltonewest();
 }
@@ -40,14 +54,16 @@ void calculate(TFkalvex &window)
 
 int main(int argc, char *argv[])
 {
-    const bool tape = argc == 3 && std::strcmp(argv[1], "--tape") == 0;
+    const bool print = argc == 3 && std::strcmp(argv[1], "--print") == 0;
+    const bool tape = print || (argc == 3 && std::strcmp(argv[1], "--tape") == 0);
     if (argc != 2 && !tape) {
-        std::fprintf(stderr, "usage: render_window [--tape] OUTPUT.png\n");
+        std::fprintf(stderr, "usage: render_window [--tape] OUTPUT.png | --print OUTPUT.pdf\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    TFkalvex window(',');
+    qputenv("TZ", "UTC");
+    RenderedWindow window(',');
     window.show();
     if (tape) {
         // The tape's key is the window's while it is active.
@@ -56,6 +72,8 @@ int main(int argc, char *argv[])
             return 1;
         calculate(window);
     }
+    if (print)
+        return window.tape()->save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     if (!window.grab().save(QString::fromLocal8Bit(argv[argc - 1]), "PNG")) {
         std::fprintf(stderr, "render_window: cannot write %s\n", argv[argc - 1]);
         return 1;

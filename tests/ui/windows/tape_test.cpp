@@ -8,6 +8,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
+#include <QLocale>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -34,6 +36,7 @@ class TapeTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void opensbesideandcloses();
     void keysandclicksreachthecalculator();
@@ -50,6 +53,7 @@ private slots:
     void readableondarktheme();
 
 private:
+    QTemporaryDir config_;
     std::unique_ptr<QTemporaryDir> state_;
 };
 
@@ -125,6 +129,13 @@ void show(TFkalvex &window)
 }
 
 } // namespace
+
+// Settings of the tests' own, read from the first use on.
+void TapeTest::initTestCase()
+{
+    QVERIFY(config_.isValid());
+    qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+}
 
 // Every test gets a state directory of its own, so that nothing reaches
 // the tape of whoever runs the tests.
@@ -399,8 +410,11 @@ void TapeTest::readsanentryasasentence()
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(panel(window)->list());
     QVERIFY(list);
     QCOMPARE(list->childCount(), 2);
-    QCOMPARE(list->child(0)->text(QAccessible::Name),
-             QStringLiteral("100 DM equals 51,13 EUR"));
+    // The first entry of the tape is read after its heading.
+    const QString first = list->child(0)->text(QAccessible::Name);
+    QVERIFY2(first.startsWith(QLocale().toString(QDate::currentDate(), QLocale::LongFormat)) &&
+                 first.endsWith(QStringLiteral(". 100 DM equals 51,13 EUR")),
+             qPrintable(first));
     QCOMPARE(list->child(1)->text(QAccessible::Name),
              QStringLiteral("square root of 2 equals 1,4142135623731"));
 }

@@ -7,6 +7,8 @@
 #include "numtext/numtext.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,6 +39,10 @@ public:
     virtual void setmemoryrecallenabled(bool enabled) = 0;
     // A completed calculation went on the tape, as the tape keeps it.
     virtual void addtapeentry(const TapeEntry &) {}
+    // The time a new entry is dated with, in seconds since 1970: the
+    // system's clock.
+    virtual std::int64_t now() const;
+    static std::int64_t systemtime();
 
 protected:
     ~CalculatorView() = default;
@@ -75,6 +81,12 @@ public:
     // Empties the tape; until the next entry, restoretape can give it back.
     void cleartape() { tape_.clear(); }
     void restoretape(std::vector<TapeEntry> entries) { tape_.restore(std::move(entries)); }
+    // Takes single entries off the tape; restoretape can give them back.
+    void removetapeentries(std::span<const std::size_t> places) { tape_.remove(places); }
+    bool settapenote(std::size_t place, std::string_view note)
+    {
+        return tape_.setnote(place, note);
+    }
     // Shows the result of the tape's entry at that place as a recalled
     // number is shown, in today's decimal separator. False, and nothing
     // changed, for a failed calculation or a place beyond the tape.

@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,8 +96,22 @@ std::string innotation(std::string_view text, char separator);
 // The entries as a spreadsheet takes them: a row each of the calculation
 // with its relation, the result and the unit, a tab between them, so that
 // every result stands in the second column; an empty row where a group
-// starts (not before the first). Amounts are written with `separator`.
+// starts (not before the first). A note follows in a fourth column.
+// Amounts are written with `separator`.
 std::string tapetext(const std::vector<const TapeEntry *> &entries, char separator);
+
+// The same calculation made at the same time, whatever its note and group.
+bool sameentry(const TapeEntry &a, const TapeEntry &b);
+
+// An entry taken off the tape, with the one that followed it then.
+struct TakenEntry {
+    TapeEntry entry;
+    std::optional<TapeEntry> before;
+};
+
+// What was taken off, each entry before the one that followed it if that is
+// still there, else in its place by time.
+std::vector<TapeEntry> putback(std::vector<TapeEntry> entries, const std::vector<TakenEntry> &taken);
 
 // The calculator's tape: the last `capacity` completed calculations,
 // oldest first.
@@ -121,6 +136,14 @@ public:
     // Takes these entries in place of the tape's, as an undone clear gives
     // them back.
     void restore(std::vector<TapeEntry> entries);
+    // Takes the entries at these places off the tape; until the next entry,
+    // they can be given back as a clear's are.
+    void remove(std::span<const std::size_t> places);
+    // Gives the entry at that place this note, an empty one none. False,
+    // and nothing changed, for a note that is no single line of text.
+    bool setnote(std::size_t place, std::string_view note);
+    // The same entry with another note.
+    static std::optional<TapeEntry> withnote(const TapeEntry &entry, std::string_view note);
 
     // The whole tape as plain text.
     std::string text(char separator) const;

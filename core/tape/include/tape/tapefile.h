@@ -3,6 +3,7 @@
 #include "calculator/tape.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -88,6 +89,15 @@ public:
     // clear can still be undone.
     std::optional<std::vector<ukalvex::TapeEntry>> undoclear();
 
+    // Removes these entries from the file, or from those pending, each
+    // entry once; undoclear puts each back before the entry that followed
+    // it, among those appended since by any window. False, and nothing
+    // removed, if the file could not be changed.
+    bool remove(std::span<const ukalvex::TapeEntry> entries);
+    // Gives the entry on the file, or pending, the note that `noted` has.
+    // False if the file could not be changed.
+    bool setnote(const ukalvex::TapeEntry &entry, const ukalvex::TapeEntry &noted);
+
     // Puts what has been written on the disk.
     void sync();
 
@@ -102,8 +112,12 @@ private:
     struct Opened;
     std::optional<Opened> open(int flags);
     std::optional<std::deque<ukalvex::TapeEntry>> readentries();
+    std::optional<std::vector<ukalvex::TapeEntry>> undoremove();
     bool write(int fd);
     template <typename Entries> bool rewrite(const Entries &entries);
+    // Under the lock: the entries on the file, changed by `change` and
+    // written back if it says they changed.
+    bool edit(const std::function<bool(std::deque<ukalvex::TapeEntry> &)> &change);
     bool makefolder();
     std::string setaside();
     bool fail();
@@ -117,6 +131,8 @@ private:
     std::deque<ukalvex::TapeEntry> pending_;
     // What the last clear removed, until it is undone.
     std::optional<std::vector<ukalvex::TapeEntry>> cleared_;
+    // What the last removal took, in place of a clear's.
+    std::optional<std::vector<ukalvex::TakenEntry>> taken_;
     bool loaded_ = false;
     // The file is no tape and could not be set aside: it is left alone.
     bool leftalone_ = false;

@@ -2,11 +2,13 @@
 
 #include "tape/tapefile.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
 #include <memory>
+#include <vector>
 
 class TapeModel;
 class TapePanel;
@@ -46,8 +48,27 @@ public:
     void recall(int row);
     void clear();
     void undoclear();
+    // Asks for the entry's note, F2.
+    void editnote(int row);
+    void setnote(int row, const QString &note);
+    // Takes the entries off the tape and the file; Undo brings them back.
+    void remove(const QList<int> &rows);
+    // Asks for a file and writes the tape there: CSV, text or PDF by the
+    // filter chosen.
+    void saveas();
+    // Writes the tape to `file` as its name ends: .txt, .pdf, else CSV.
+    // False and a message box when it could not.
+    bool save(const QString &file);
+    // The desktop's print dialog, with a preview of the strip.
+    void print();
+    // "Keep the tape when Kalvex ends": off, the file goes at once and new
+    // entries stay in memory; on again, the tape shown is written.
+    void setkeep(bool keep);
+    static bool keeps();
 
 private:
+    std::vector<ukalvex::TapeEntry> unremoved() const;
+    void giveback();
     void saved(bool ok);
     void changed(bool ok);
     QString reason() const;
@@ -62,6 +83,12 @@ private:
     // Pending entries are tried again after a while, as a held lock or a
     // full disk may let them go by then.
     QTimer retry_;
+    // The file has been read in this run: off at start, the setting leaves
+    // it unread.
+    bool fileread_ = false;
+    // What the last clear or removal took off, for its undo while the tape
+    // is kept in memory only.
+    std::vector<ukalvex::TakenEntry> taken_;
     QString unreadable_;
     QString unsaved_;
 };

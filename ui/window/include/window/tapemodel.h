@@ -18,6 +18,8 @@ public:
         ResultRole,
         CurrencyRole,
         StartsGroupRole, // bool: a line goes above the row
+        HeadingRole,     // the date and time above the row, or empty
+        NoteRole,
     };
 
     explicit TapeModel(const ukalvex::Calculator &calculator, QObject *parent = nullptr);
@@ -29,6 +31,8 @@ public:
     void entryadded();
     // After the tape was cleared, brought back or given older entries.
     void reload();
+    // After the entry's note changed.
+    void notechanged(int row);
 
     // «100 DM equals 51,13 EUR»: the entry as a sentence in the user's
     // language.

@@ -6,6 +6,7 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class TapeModel;
 
@@ -20,10 +21,13 @@ public:
 signals:
     void recallrequested(int row);
     void copyrequested();
+    void deleterequested();
 
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QList<int> &roles) override;
 };
 
 // The tape as a panel beside the key pad: the entries, newest at the
@@ -44,6 +48,11 @@ public:
     void setnotice(const QString &text);
     QString notice() const;
     void scrolltonewest();
+    // The mark of "Keep the tape when Kalvex ends".
+    void setkeep(bool keep);
+    // Ctrl+F: the find field, with the keyboard.
+    void startfind();
+    QLineEdit *findfield() const { return find_; }
 
 signals:
     void recallrequested(int row);
@@ -51,12 +60,27 @@ signals:
     void copyrequested(bool whole);
     void clearrequested();
     void undoclearrequested();
+    void noterequested(int row);
+    void deleterequested(const QList<int> &rows);
+    void saverequested();
+    void printrequested();
+    void keepchanged(bool keep);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    enum class FindFrom { newest, current };
+    void makemenu();
+    void find(FindFrom from);
+    void gotomatch();
+
     TapeList *list_;
     QLabel *notice_;
     QPushButton *copy_;
     QPushButton *clear_;
     QAction *undo_;
+    QAction *keep_ = nullptr;
+    QLineEdit *find_;
     bool undoable_ = false;
 };
