@@ -17,18 +17,17 @@ int main(int argc, char *argv[])
 {
     // The user's language, for the command line's texts as well.
     Translations translations;
-    std::string exportto;
-    if (const std::optional<int> exitcode =
-            readcommandline(argc, argv, translations.program(), exportto))
-        return *exitcode;
+    const CommandLine commandline = readcommandline(argc, argv, translations.program());
+    if (commandline.exitcode)
+        return *commandline.exitcode;
     // Qt sees the program's name alone, so that none of its own options
     // (platform, style, style sheet file, window title, layout direction)
     // can change the program.
     int qtargc = std::min(argc, 1);
-    if (!exportto.empty()) {
+    if (!commandline.exportto.empty()) {
         const QCoreApplication application(qtargc, argv);
         translations.install();
-        return exporttape(QString::fromLocal8Bit(exportto.c_str()),
+        return exporttape(QString::fromLocal8Bit(commandline.exportto.c_str()),
                           QString::fromStdString(TapeFile::defaultpath()));
     }
     numtext::setfpumode();
@@ -44,6 +43,12 @@ int main(int argc, char *argv[])
     translations.install();
 
     TFkalvex Fkalvex(decimalsep);
+    // A currency on the command line holds for this run; the kept one,
+    // which follows the locale until the user chooses, for every other.
+    CurrencyChoice currency = keptcurrency();
+    if (commandline.currency)
+        currency = {commandline.currency, ukalvex::Rounding::halfup};
+    Fkalvex.setcurrency(currency);
     QObject::connect(&Fkalvex, &TFkalvex::handlerfailed, &application,
                      &KalvexApplication::reportfailure);
     Fkalvex.show();

@@ -16,30 +16,153 @@
 </translation>
     </message>
     <message>
-        <source>Usage: kalvex [--help | --version | --export-tape FILE]
-A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
-
-  --help              print this help and exit
-  --version           print the version and exit
-  --export-tape FILE  write the tape to FILE (CSV, or plain text if FILE
-                      ends in .txt) and exit
-</source>
-        <translation>Aufruf: kalvex [--help | --version | --export-tape DATEI]
-Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
-
-  --help               diese Hilfe zeigen und beenden
-  --version            die Version zeigen und beenden
-  --export-tape DATEI  den Rechenstreifen in DATEI schreiben (CSV, oder
-                       Text, wenn DATEI auf .txt endet) und beenden
-</translation>
-    </message>
-    <message>
         <source>kalvex: there is no tape to export at %1</source>
         <translation>kalvex: unter %1 gibt es keinen Rechenstreifen zum Exportieren</translation>
     </message>
     <message>
         <source>kalvex: cannot write %1: %2</source>
         <translation>kalvex: %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>kalvex: --currency needs a currency code, such as ATS or BGN
+</source>
+        <translation>kalvex: --currency braucht einen Währungscode, etwa ATS oder BGN
+</translation>
+    </message>
+    <message>
+        <source>kalvex: &apos;%1&apos; is not a currency Kalvex converts; &apos;kalvex --help&apos; lists the codes
+</source>
+        <translation>kalvex: „%1“ ist keine Währung, die Kalvex umrechnet; „kalvex --help“ nennt die Codes
+</translation>
+    </message>
+    <message>
+        <source>Usage: kalvex [--help | --version | --currency CODE | --export-tape FILE]
+A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
+
+  --help              print this help and exit
+  --version           print the version and exit
+  --currency CODE     convert between the euro and the currency of that
+                      code (ATS, BEF, BGN, CYP, DEM, EEK, ESP, FIM, FRF,
+                      GRD, HRK, IEP, ITL, LTL, LUF, LVL, MTL, NLG, PTE,
+                      SIT, SKK) for this run, without keeping the choice
+  --export-tape FILE  write the tape to FILE (CSV, or plain text if FILE
+                      ends in .txt) and exit
+</source>
+        <translation>Aufruf: kalvex [--help | --version | --currency CODE | --export-tape DATEI]
+Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
+
+  --help               diese Hilfe ausgeben und beenden
+  --version            die Version ausgeben und beenden
+  --currency CODE      zwischen dem Euro und der Währung dieses Codes
+                       umrechnen (ATS, BEF, BGN, CYP, DEM, EEK, ESP, FIM,
+                       FRF, GRD, HRK, IEP, ITL, LTL, LUF, LVL, MTL, NLG,
+                       PTE, SIT, SKK), nur für diesen Aufruf, ohne die Wahl
+                       zu behalten
+  --export-tape DATEI  den Rechenstreifen in DATEI schreiben (CSV, oder
+                       Text, wenn DATEI auf .txt endet) und beenden
+</translation>
+    </message>
+</context>
+<context>
+    <name>Currency</name>
+    <message>
+        <source>Austrian schilling</source>
+        <translation>Österreichischer Schilling</translation>
+    </message>
+    <message>
+        <source>Belgian franc</source>
+        <translation>Belgischer Franken</translation>
+    </message>
+    <message>
+        <source>Bulgarian lev</source>
+        <translation>Bulgarischer Lew</translation>
+    </message>
+    <message>
+        <source>Cypriot pound</source>
+        <translation>Zypern-Pfund</translation>
+    </message>
+    <message>
+        <source>Deutsche Mark</source>
+        <translation>Deutsche Mark</translation>
+    </message>
+    <message>
+        <source>Estonian kroon</source>
+        <translation>Estnische Krone</translation>
+    </message>
+    <message>
+        <source>Spanish peseta</source>
+        <translation>Spanische Peseta</translation>
+    </message>
+    <message>
+        <source>Finnish markka</source>
+        <translation>Finnische Mark</translation>
+    </message>
+    <message>
+        <source>French franc</source>
+        <translation>Französischer Franc</translation>
+    </message>
+    <message>
+        <source>Greek drachma</source>
+        <translation>Griechische Drachme</translation>
+    </message>
+    <message>
+        <source>Croatian kuna</source>
+        <translation>Kroatische Kuna</translation>
+    </message>
+    <message>
+        <source>Irish pound</source>
+        <translation>Irisches Pfund</translation>
+    </message>
+    <message>
+        <source>Italian lira</source>
+        <translation>Italienische Lira</translation>
+    </message>
+    <message>
+        <source>Lithuanian litas</source>
+        <translation>Litauischer Litas</translation>
+    </message>
+    <message>
+        <source>Luxembourg franc</source>
+        <translation>Luxemburgischer Franken</translation>
+    </message>
+    <message>
+        <source>Latvian lats</source>
+        <translation>Lettischer Lats</translation>
+    </message>
+    <message>
+        <source>Maltese lira</source>
+        <translation>Maltesische Lira</translation>
+    </message>
+    <message>
+        <source>Dutch guilder</source>
+        <translation>Niederländischer Gulden</translation>
+    </message>
+    <message>
+        <source>Portuguese escudo</source>
+        <translation>Portugiesischer Escudo</translation>
+    </message>
+    <message>
+        <source>Slovenian tolar</source>
+        <translation>Slowenischer Tolar</translation>
+    </message>
+    <message>
+        <source>Slovak koruna</source>
+        <translation>Slowakische Krone</translation>
+    </message>
+    <message>
+        <source>%1 (%2), %3–%4</source>
+        <translation>%1 (%2), %3–%4</translation>
+    </message>
+</context>
+<context>
+    <name>CurrencyMenu</name>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Leva to euro: round up as for wages and pensions</source>
+        <translation>Lewa in Euro: aufrunden wie bei Löhnen und Renten</translation>
     </message>
 </context>
 <context>
@@ -137,15 +260,11 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
     </message>
     <message>
         <source>Presses it; only the left button counts, and letting go off the key presses nothing</source>
-        <translation>Drückt sie; nur die linke Maustaste zählt, und außerhalb der Taste losgelassen drückt sie nichts</translation>
+        <translation>Drückt sie; nur die linke Maustaste zählt, und wer die Maustaste außerhalb der Taste loslässt, drückt nichts</translation>
     </message>
     <message>
         <source>Clear the memory, recall it, store the display in it, add the display to it</source>
-        <translation>Den Speicher löschen, abrufen, die Anzeige darin ablegen, die Anzeige zu ihm addieren</translation>
-    </message>
-    <message>
-        <source>Convert the amount shown, to two decimals</source>
-        <translation>Den angezeigten Betrag umrechnen, auf zwei Nachkommastellen</translation>
+        <translation>Den Speicher löschen, abrufen, die Anzeige im Speicher ablegen, die Anzeige zum Speicher addieren</translation>
     </message>
     <message>
         <source>Round to two decimals, round to a whole number</source>
@@ -180,12 +299,8 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
         <translation>Einfügen nimmt einen Betrag aus der Zwischenablage, geschrieben wie auf einem Kontoauszug, in einer Tabelle oder einer Preisliste: %1.</translation>
     </message>
     <message>
-        <source>The digits may be grouped by threes; €, EUR or DM may stand at either end; a dash in place of the cents (one or two, «-» or «–») makes a whole amount. At most 14 characters. Any other text changes nothing, and Kalvex beeps.</source>
-        <translation>Die Ziffern dürfen in Dreiergruppen stehen; €, EUR oder DM dürfen vorn oder hinten stehen; ein Strich statt der Cents (einer oder zwei, «-» oder «–») macht einen ganzen Betrag. Höchstens 14 Zeichen. Jeder andere Text ändert nichts, und Kalvex piept.</translation>
-    </message>
-    <message>
         <source>Where Kalvex differs</source>
-        <translation>Wo Kalvex abweicht</translation>
+        <translation>Worin Kalvex vom alten Rechner abweicht</translation>
     </message>
     <message>
         <source>M+ keeps the exponent of a long sum whole and gives up digits at the end of the mantissa instead, so the stored number keeps its size.</source>
@@ -197,7 +312,7 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
     </message>
     <message>
         <source>Type the decimal separator, «%1»; either of the two keys types it</source>
-        <translation>Das Dezimaltrennzeichen «%1» eingeben; jede der beiden Tasten gibt es ein</translation>
+        <translation>Das Dezimaltrennzeichen „%1“ eingeben; jede der beiden Tasten gibt es ein</translation>
     </message>
     <message>
         <source>Show or hide the tape of past calculations</source>
@@ -206,6 +321,58 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
     <message>
         <source>Help; the arrow keys read it line by line</source>
         <translation>Hilfe; die Pfeiltasten lesen sie Zeile für Zeile</translation>
+    </message>
+    <message>
+        <source>Convert the amount shown, as the euro regulation rounds (see below)</source>
+        <translation>Den angezeigten Betrag umrechnen, gerundet wie die Euro-Verordnung es vorschreibt (siehe unten)</translation>
+    </message>
+    <message>
+        <source>Right click on the display or on a conversion key, or %1 on the display</source>
+        <translation>Rechtsklick auf die Anzeige oder eine Umrechnungstaste, oder %1 auf der Anzeige</translation>
+    </message>
+    <message>
+        <source>Choose the currency; Kalvex keeps the choice for its next start</source>
+        <translation>Die Währung wählen; Kalvex behält die Wahl für den nächsten Start</translation>
+    </message>
+    <message>
+        <source>The digits may be grouped by threes; €, EUR or the chosen currency&apos;s code or sign (%1) may stand at either end; a dash in place of the cents (one or two, «-» or «–») makes a whole amount. At most 14 characters. Any other text changes nothing, and Kalvex beeps.</source>
+        <translation>Die Ziffern dürfen in Dreiergruppen stehen; €, EUR oder Code und Zeichen der gewählten Währung (%1) dürfen am Anfang oder am Ende stehen; ein Strich statt der Cents (einer oder zwei, „-“ oder „–“) steht für einen glatten Betrag. Höchstens 14 Zeichen. Jeder andere Text ändert nichts, und Kalvex gibt einen Signalton.</translation>
+    </message>
+    <message>
+        <source>For the Deutsche Mark Kalvex multiplies by the factors it was built with, the binary numbers nearest to 1/1,95583 and to 1,95583, and rounds to two decimals. For everyday amounts this gives the regulation&apos;s cents; a result of eleven digits or more can be a cent off: 50.000.000.638,43 DM gives 25.564.594.386,24 €, where the regulation gives 25.564.594.386,23 €.</source>
+        <translation>Für die D-Mark multipliziert Kalvex mit den Faktoren, mit denen es gebaut wurde, den Binärzahlen, die 1/1,95583 und 1,95583 am nächsten liegen, und rundet auf zwei Nachkommastellen. Für alltägliche Beträge ergibt das die Cents der Verordnung; ein Ergebnis mit elf oder mehr Stellen kann um einen Cent abweichen: 50.000.000.638,43 DM ergeben 25.564.594.386,24 €, nach der Verordnung 25.564.594.386,23 €.</translation>
+    </message>
+    <message>
+        <source>Into euro Kalvex divides by the rate and rounds half up to the cent; out of euro it multiplies and rounds half up to two decimals. Both are worked out exactly in decimal digits.</source>
+        <translation>In Euro teilt Kalvex durch den Kurs und rundet kaufmännisch auf den Cent; aus Euro multipliziert es und rundet kaufmännisch auf zwei Nachkommastellen. Beides wird exakt in Dezimalziffern gerechnet.</translation>
+    </message>
+    <message>
+        <source>1 euro = %1 %2, the rate fixed by the Council of the European Union from %3 on (Regulation 2866/98 and its amendments); conversions follow Regulation 1103/97: no inverse rate, no rate cut short.</source>
+        <translation>1 Euro = %1 %2, der Kurs, den der Rat der Europäischen Union ab dem %3 unwiderruflich festgelegt hat (Verordnung 2866/98 und ihre Änderungen); umgerechnet wird nach der Verordnung 1103/97: kein umgekehrter Kurs, kein gekürzter Kurs.</translation>
+    </message>
+    <message>
+        <source>For wages, pensions and social payments the Bulgarian euro law rounds up: whenever the third decimal is above zero, the cent goes up by one, so 2.000 leva give 1.022,59 € instead of 1.022,58 €. Choose this rounding in the currency menu; it is %1.</source>
+        <translation>Für Löhne, Renten und Sozialleistungen rundet das bulgarische Euro-Gesetz auf: Ist die dritte Nachkommastelle größer als null, steigt der Cent um eins, also ergeben 2.000 Lewa 1.022,59 € statt 1.022,58 €. Diese Rundung wird im Währungsmenü gewählt; sie ist %1.</translation>
+    </message>
+    <message>
+        <source>chosen now</source>
+        <translation>jetzt gewählt</translation>
+    </message>
+    <message>
+        <source>not chosen now</source>
+        <translation>jetzt nicht gewählt</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Into euro Kalvex divides by the rate and rounds half up to the cent; out of euro it multiplies and rounds half up to a whole %1, the currency&apos;s smallest unit. Both are worked out exactly in decimal digits.</source>
+        <translation>In Euro teilt Kalvex durch den Kurs und rundet kaufmännisch auf den Cent; aus Euro multipliziert es und rundet kaufmännisch auf ganze %1, die kleinste Einheit der Währung. Beides wird exakt in Dezimalziffern gerechnet.</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>„%1“</translation>
     </message>
 </context>
 <context>
@@ -239,7 +406,7 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
     </message>
     <message>
         <source>read memory</source>
-        <translation>Speicher lesen</translation>
+        <translation>Speicher abrufen</translation>
     </message>
     <message>
         <source>memory recall</source>
@@ -259,7 +426,7 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
     </message>
     <message>
         <source>store in memory</source>
-        <translation>in Speicher ablegen</translation>
+        <translation>Im Speicher ablegen</translation>
     </message>
     <message>
         <source>minus</source>
@@ -335,6 +502,30 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
     <message>
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Kalvex  EURO-%1    freeware</source>
+        <translation>Kalvex  EURO-%1    Freeware</translation>
+    </message>
+    <message>
+        <source>%1 to euro</source>
+        <translation>%1 in Euro</translation>
+    </message>
+    <message>
+        <source>euro to %1</source>
+        <translation>Euro in %1</translation>
+    </message>
+    <message>
+        <source>%1 chosen</source>
+        <translation>%1 gewählt</translation>
+    </message>
+    <message>
+        <source>%1, rounded up as for wages and pensions</source>
+        <translation>%1, aufgerundet wie bei Löhnen und Renten</translation>
+    </message>
+    <message>
+        <source>%1, rounded half up</source>
+        <translation>%1, kaufmännisch gerundet</translation>
     </message>
 </context>
 <context>
@@ -467,11 +658,11 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
     <name>TapePanel</name>
     <message>
         <source>Copy tape</source>
-        <translation>Streifen kopieren</translation>
+        <translation>Rechenstreifen kopieren</translation>
     </message>
     <message>
         <source>Undo clear tape</source>
-        <translation>Löschen des Streifens rückgängig</translation>
+        <translation>Löschen des Rechenstreifens rückgängig machen</translation>
     </message>
     <message>
         <source>Tape</source>
@@ -487,23 +678,23 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
     </message>
     <message>
         <source>Copy whole tape</source>
-        <translation>Ganzen Streifen kopieren</translation>
+        <translation>Rechenstreifen kopieren</translation>
     </message>
     <message>
         <source>Clear tape</source>
-        <translation>Streifen löschen</translation>
+        <translation>Rechenstreifen löschen</translation>
     </message>
     <message>
         <source>Undo clear</source>
-        <translation>Löschen rückgängig</translation>
+        <translation>Löschen rückgängig machen</translation>
     </message>
     <message>
         <source>Bring the cleared tape back (Ctrl+Z), until the next entry</source>
-        <translation>Den gelöschten Streifen zurückholen (Strg+Z), bis zum nächsten Eintrag</translation>
+        <translation>Den gelöschten Rechenstreifen zurückholen (Strg+Z), bis zum nächsten Eintrag</translation>
     </message>
     <message>
         <source>Clear the tape; Undo clear brings it back until the next entry</source>
-        <translation>Den Streifen löschen; „Löschen rückgängig“ holt ihn bis zum nächsten Eintrag zurück</translation>
+        <translation>Den Rechenstreifen löschen; „Löschen rückgängig machen“ holt ihn bis zum nächsten Eintrag zurück</translation>
     </message>
     <message>
         <source>Copy the whole tape as text, a row each of calculation, result and unit; Ctrl+C in the list copies the selected entries</source>

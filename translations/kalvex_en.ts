@@ -16,30 +16,152 @@
 </translation>
     </message>
     <message>
-        <source>Usage: kalvex [--help | --version | --export-tape FILE]
-A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
-
-  --help              print this help and exit
-  --version           print the version and exit
-  --export-tape FILE  write the tape to FILE (CSV, or plain text if FILE
-                      ends in .txt) and exit
-</source>
-        <translation>Usage: kalvex [--help | --version | --export-tape FILE]
-A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
-
-  --help              print this help and exit
-  --version           print the version and exit
-  --export-tape FILE  write the tape to FILE (CSV, or plain text if FILE
-                      ends in .txt) and exit
-</translation>
-    </message>
-    <message>
         <source>kalvex: there is no tape to export at %1</source>
         <translation>kalvex: there is no tape to export at %1</translation>
     </message>
     <message>
         <source>kalvex: cannot write %1: %2</source>
         <translation>kalvex: cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>kalvex: --currency needs a currency code, such as ATS or BGN
+</source>
+        <translation>kalvex: --currency needs a currency code, such as ATS or BGN
+</translation>
+    </message>
+    <message>
+        <source>kalvex: &apos;%1&apos; is not a currency Kalvex converts; &apos;kalvex --help&apos; lists the codes
+</source>
+        <translation>kalvex: &apos;%1&apos; is not a currency Kalvex converts; &apos;kalvex --help&apos; lists the codes
+</translation>
+    </message>
+    <message>
+        <source>Usage: kalvex [--help | --version | --currency CODE | --export-tape FILE]
+A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
+
+  --help              print this help and exit
+  --version           print the version and exit
+  --currency CODE     convert between the euro and the currency of that
+                      code (ATS, BEF, BGN, CYP, DEM, EEK, ESP, FIM, FRF,
+                      GRD, HRK, IEP, ITL, LTL, LUF, LVL, MTL, NLG, PTE,
+                      SIT, SKK) for this run, without keeping the choice
+  --export-tape FILE  write the tape to FILE (CSV, or plain text if FILE
+                      ends in .txt) and exit
+</source>
+        <translation>Usage: kalvex [--help | --version | --currency CODE | --export-tape FILE]
+A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
+
+  --help              print this help and exit
+  --version           print the version and exit
+  --currency CODE     convert between the euro and the currency of that
+                      code (ATS, BEF, BGN, CYP, DEM, EEK, ESP, FIM, FRF,
+                      GRD, HRK, IEP, ITL, LTL, LUF, LVL, MTL, NLG, PTE,
+                      SIT, SKK) for this run, without keeping the choice
+  --export-tape FILE  write the tape to FILE (CSV, or plain text if FILE
+                      ends in .txt) and exit
+</translation>
+    </message>
+</context>
+<context>
+    <name>Currency</name>
+    <message>
+        <source>Austrian schilling</source>
+        <translation>Austrian schilling</translation>
+    </message>
+    <message>
+        <source>Belgian franc</source>
+        <translation>Belgian franc</translation>
+    </message>
+    <message>
+        <source>Bulgarian lev</source>
+        <translation>Bulgarian lev</translation>
+    </message>
+    <message>
+        <source>Cypriot pound</source>
+        <translation>Cypriot pound</translation>
+    </message>
+    <message>
+        <source>Deutsche Mark</source>
+        <translation>Deutsche Mark</translation>
+    </message>
+    <message>
+        <source>Estonian kroon</source>
+        <translation>Estonian kroon</translation>
+    </message>
+    <message>
+        <source>Spanish peseta</source>
+        <translation>Spanish peseta</translation>
+    </message>
+    <message>
+        <source>Finnish markka</source>
+        <translation>Finnish markka</translation>
+    </message>
+    <message>
+        <source>French franc</source>
+        <translation>French franc</translation>
+    </message>
+    <message>
+        <source>Greek drachma</source>
+        <translation>Greek drachma</translation>
+    </message>
+    <message>
+        <source>Croatian kuna</source>
+        <translation>Croatian kuna</translation>
+    </message>
+    <message>
+        <source>Irish pound</source>
+        <translation>Irish pound</translation>
+    </message>
+    <message>
+        <source>Italian lira</source>
+        <translation>Italian lira</translation>
+    </message>
+    <message>
+        <source>Lithuanian litas</source>
+        <translation>Lithuanian litas</translation>
+    </message>
+    <message>
+        <source>Luxembourg franc</source>
+        <translation>Luxembourg franc</translation>
+    </message>
+    <message>
+        <source>Latvian lats</source>
+        <translation>Latvian lats</translation>
+    </message>
+    <message>
+        <source>Maltese lira</source>
+        <translation>Maltese lira</translation>
+    </message>
+    <message>
+        <source>Dutch guilder</source>
+        <translation>Dutch guilder</translation>
+    </message>
+    <message>
+        <source>Portuguese escudo</source>
+        <translation>Portuguese escudo</translation>
+    </message>
+    <message>
+        <source>Slovenian tolar</source>
+        <translation>Slovenian tolar</translation>
+    </message>
+    <message>
+        <source>Slovak koruna</source>
+        <translation>Slovak koruna</translation>
+    </message>
+    <message>
+        <source>%1 (%2), %3–%4</source>
+        <translation>%1 (%2), %3–%4</translation>
+    </message>
+</context>
+<context>
+    <name>CurrencyMenu</name>
+    <message>
+        <source>Currency</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Leva to euro: round up as for wages and pensions</source>
+        <translation>Leva to euro: round up as for wages and pensions</translation>
     </message>
 </context>
 <context>
@@ -144,10 +266,6 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
         <translation>Clear the memory, recall it, store the display in it, add the display to it</translation>
     </message>
     <message>
-        <source>Convert the amount shown, to two decimals</source>
-        <translation>Convert the amount shown, to two decimals</translation>
-    </message>
-    <message>
         <source>Round to two decimals, round to a whole number</source>
         <translation>Round to two decimals, round to a whole number</translation>
     </message>
@@ -180,10 +298,6 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
         <translation>Paste takes one amount from the clipboard, written as on a bank statement, a spreadsheet or a price list: %1.</translation>
     </message>
     <message>
-        <source>The digits may be grouped by threes; €, EUR or DM may stand at either end; a dash in place of the cents (one or two, «-» or «–») makes a whole amount. At most 14 characters. Any other text changes nothing, and Kalvex beeps.</source>
-        <translation>The digits may be grouped by threes; €, EUR or DM may stand at either end; a dash in place of the cents (one or two, «-» or «–») makes a whole amount. At most 14 characters. Any other text changes nothing, and Kalvex beeps.</translation>
-    </message>
-    <message>
         <source>Where Kalvex differs</source>
         <translation>Where Kalvex differs</translation>
     </message>
@@ -206,6 +320,58 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
     <message>
         <source>Help; the arrow keys read it line by line</source>
         <translation>Help; the arrow keys read it line by line</translation>
+    </message>
+    <message>
+        <source>Convert the amount shown, as the euro regulation rounds (see below)</source>
+        <translation>Convert the amount shown, as the euro regulation rounds (see below)</translation>
+    </message>
+    <message>
+        <source>Right click on the display or on a conversion key, or %1 on the display</source>
+        <translation>Right click on the display or on a conversion key, or %1 on the display</translation>
+    </message>
+    <message>
+        <source>Choose the currency; Kalvex keeps the choice for its next start</source>
+        <translation>Choose the currency; Kalvex keeps the choice for its next start</translation>
+    </message>
+    <message>
+        <source>The digits may be grouped by threes; €, EUR or the chosen currency&apos;s code or sign (%1) may stand at either end; a dash in place of the cents (one or two, «-» or «–») makes a whole amount. At most 14 characters. Any other text changes nothing, and Kalvex beeps.</source>
+        <translation>The digits may be grouped by threes; €, EUR or the chosen currency&apos;s code or sign (%1) may stand at either end; a dash in place of the cents (one or two, «-» or «–») makes a whole amount. At most 14 characters. Any other text changes nothing, and Kalvex beeps.</translation>
+    </message>
+    <message>
+        <source>For the Deutsche Mark Kalvex multiplies by the factors it was built with, the binary numbers nearest to 1/1,95583 and to 1,95583, and rounds to two decimals. For everyday amounts this gives the regulation&apos;s cents; a result of eleven digits or more can be a cent off: 50.000.000.638,43 DM gives 25.564.594.386,24 €, where the regulation gives 25.564.594.386,23 €.</source>
+        <translation>For the Deutsche Mark Kalvex multiplies by the factors it was built with, the binary numbers nearest to 1/1,95583 and to 1,95583, and rounds to two decimals. For everyday amounts this gives the regulation&apos;s cents; a result of eleven digits or more can be a cent off: 50.000.000.638,43 DM gives 25.564.594.386,24 €, where the regulation gives 25.564.594.386,23 €.</translation>
+    </message>
+    <message>
+        <source>Into euro Kalvex divides by the rate and rounds half up to the cent; out of euro it multiplies and rounds half up to two decimals. Both are worked out exactly in decimal digits.</source>
+        <translation>Into euro Kalvex divides by the rate and rounds half up to the cent; out of euro it multiplies and rounds half up to two decimals. Both are worked out exactly in decimal digits.</translation>
+    </message>
+    <message>
+        <source>1 euro = %1 %2, the rate fixed by the Council of the European Union from %3 on (Regulation 2866/98 and its amendments); conversions follow Regulation 1103/97: no inverse rate, no rate cut short.</source>
+        <translation>1 euro = %1 %2, the rate fixed by the Council of the European Union from %3 on (Regulation 2866/98 and its amendments); conversions follow Regulation 1103/97: no inverse rate, no rate cut short.</translation>
+    </message>
+    <message>
+        <source>For wages, pensions and social payments the Bulgarian euro law rounds up: whenever the third decimal is above zero, the cent goes up by one, so 2.000 leva give 1.022,59 € instead of 1.022,58 €. Choose this rounding in the currency menu; it is %1.</source>
+        <translation>For wages, pensions and social payments the Bulgarian euro law rounds up: whenever the third decimal is above zero, the cent goes up by one, so 2.000 leva give 1.022,59 € instead of 1.022,58 €. Choose this rounding in the currency menu; it is %1.</translation>
+    </message>
+    <message>
+        <source>chosen now</source>
+        <translation>chosen now</translation>
+    </message>
+    <message>
+        <source>not chosen now</source>
+        <translation>not chosen now</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Into euro Kalvex divides by the rate and rounds half up to the cent; out of euro it multiplies and rounds half up to a whole %1, the currency&apos;s smallest unit. Both are worked out exactly in decimal digits.</source>
+        <translation>Into euro Kalvex divides by the rate and rounds half up to the cent; out of euro it multiplies and rounds half up to a whole %1, the currency&apos;s smallest unit. Both are worked out exactly in decimal digits.</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>
@@ -335,6 +501,30 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
     <message>
         <source>&amp;About</source>
         <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Kalvex  EURO-%1    freeware</source>
+        <translation>Kalvex  EURO-%1    freeware</translation>
+    </message>
+    <message>
+        <source>%1 to euro</source>
+        <translation>%1 to euro</translation>
+    </message>
+    <message>
+        <source>euro to %1</source>
+        <translation>euro to %1</translation>
+    </message>
+    <message>
+        <source>%1 chosen</source>
+        <translation>%1 chosen</translation>
+    </message>
+    <message>
+        <source>%1, rounded up as for wages and pensions</source>
+        <translation>%1, rounded up as for wages and pensions</translation>
+    </message>
+    <message>
+        <source>%1, rounded half up</source>
+        <translation>%1, rounded half up</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "calculator/calculator.h"
 
 #include "calculator/entry.h"
+#include "calculator/exactconversion.h"
 #include "calculator/factors.h"
 #include "calculator/memorytext.h"
 #include "calculator/pastedamount.h"
@@ -112,7 +113,8 @@ std::int64_t CalculatorView::systemtime()
 
 void Calculator::record(Key key, const Registers &before, bool failed)
 {
-    if (std::optional<TapeEntry> entry = tapeentry(key, before, r_, failed)) {
+    if (std::optional<TapeEntry> entry =
+            tapeentry(key, before, r_, failed, tapecurrency(*currency_))) {
         entry->time = view_ ? view_->now() : CalculatorView::systemtime();
         const TapeEntry &kept = tape_.add(std::move(*entry));
         if (view_)
@@ -236,14 +238,37 @@ void Calculator::converttofixed(const numtext::Image *factor, int decimals)
     showdisplay();
 }
 
+void Calculator::setcurrency(const Currency &currency, Rounding rounding)
+{
+    currency_ = &currency;
+    // Only a currency whose law knows the second rounding keeps it.
+    rounding_ = currency.roundsup ? rounding : Rounding::halfup;
+}
+
+// The Deutsche Mark converts as the calculator always has, by its two
+// extended factors; every other currency exactly as the regulation does.
+// Where the two differ for the Mark (50000000638,43 DM gives
+// 25564594386,24 EUR, the regulation ...,23), the factors hold.
 void Calculator::kalvexClick()
 {
-    converttofixed(&dmtoeuroimage, 2);
+    if (currency_ == &deutschemark) {
+        converttofixed(&dmtoeuroimage, 2);
+        return;
+    }
+    r_.newentry = true;
+    r_.displaytext = toeuro(r_.displaytext.view(), *currency_, rounding_, decimalsep_);
+    showdisplay();
 }
 
 void Calculator::eurodmClick()
 {
-    converttofixed(&eurotodmimage, 2);
+    if (currency_ == &deutschemark) {
+        converttofixed(&eurotodmimage, 2);
+        return;
+    }
+    r_.newentry = true;
+    r_.displaytext = fromeuro(r_.displaytext.view(), *currency_, decimalsep_);
+    showdisplay();
 }
 
 void Calculator::btnround1Click()
@@ -404,7 +429,7 @@ bool Calculator::recalltapeentry(std::size_t index)
 // pasted amount as its second operand.
 bool Calculator::paste(std::string_view text)
 {
-    const std::optional<std::string> amount = pastedamount(text, decimalsep_);
+    const std::optional<std::string> amount = pastedamount(text, decimalsep_, *currency_);
     if (!amount)
         return false;
     r_.newentry = true;

@@ -2,6 +2,7 @@
 
 #include "calculator/entry.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -14,10 +15,9 @@ constexpr std::array<std::string_view, 3> blanks = {
     "\xC2\xA0",     // no-break space
     "\xE2\x80\xAF", // narrow no-break space
 };
-constexpr std::array<std::string_view, 3> currencymarks = {
+constexpr std::array<std::string_view, 2> euromarks = {
     "\xE2\x82\xAC", // euro sign
     "EUR",
-    "DM",
 };
 constexpr std::string_view rightquote = "\xE2\x80\x99"; // the typographic apostrophe
 constexpr std::array<std::string_view, 2> dashes = {
@@ -90,17 +90,28 @@ std::string_view trimmed(std::string_view text)
 }
 
 // Takes one currency mark off the start, or else off the end, together with
-// one blank between it and the number.
-std::string_view withoutcurrency(std::string_view text)
+// one blank between it and the number. Longer marks are tried first, so
+// that "FF" is not taken for "F" and "Ptas" not for "Pta".
+std::string_view withoutcurrency(std::string_view text, const Currency &currency)
 {
-    for (const std::string_view mark : currencymarks) {
+    std::array<std::string_view, 6> marks{};
+    std::copy(euromarks.begin(), euromarks.end(), marks.begin());
+    const std::array<std::string_view, 4> own = currencymarks(currency);
+    std::copy(own.begin(), own.end(), marks.begin() + euromarks.size());
+    std::stable_sort(marks.begin(), marks.end(),
+                     [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+    for (const std::string_view mark : marks) {
+        if (mark.empty())
+            continue;
         if (sameletters(text.substr(0, mark.size()), mark)) {
             text.remove_prefix(mark.size());
             text.remove_prefix(leadingblank(text));
             return text;
         }
     }
-    for (const std::string_view mark : currencymarks) {
+    for (const std::string_view mark : marks) {
+        if (mark.empty())
+            continue;
         if (text.size() >= mark.size() &&
             sameletters(text.substr(text.size() - mark.size()), mark)) {
             text.remove_suffix(mark.size());
@@ -150,9 +161,10 @@ std::size_t takedigits(std::string_view &text, std::string &amount)
 
 // Reads the text once from left to right, however long it is; the first
 // character out of place refuses it.
-std::optional<std::string> pastedamount(std::string_view text, char decimalsep)
+std::optional<std::string> pastedamount(std::string_view text, char decimalsep,
+                                        const Currency &currency)
 {
-    text = withoutcurrency(trimmed(text));
+    text = withoutcurrency(trimmed(text), currency);
 
     std::string amount;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {

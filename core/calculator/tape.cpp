@@ -12,9 +12,8 @@ namespace ukalvex {
 namespace {
 
 constexpr std::string_view termsigns[]{
-    tapesign::plus, tapesign::minus,      tapesign::times,     tapesign::dividedby,
-    tapesign::percent, tapesign::squareroot, tapesign::memoryadd, tapesign::dm,
-    tapesign::euro,
+    tapesign::plus,       tapesign::minus,     tapesign::times, tapesign::dividedby,
+    tapesign::percent,    tapesign::squareroot, tapesign::memoryadd,
 };
 
 // The longest calculation is a percentage: amount, sign, amount, sign.
@@ -98,9 +97,21 @@ bool isresult(std::string_view text)
     return true;
 }
 
+// The euro, or a currency the calculator converts, as the tape names it.
+bool iscurrency(std::string_view text)
+{
+    if (text == tapesign::euro)
+        return true;
+    for (const Currency &currency : currencies)
+        if (text == tapecurrency(currency))
+            return true;
+    return false;
+}
+
 bool issign(std::string_view text)
 {
-    return std::find(std::begin(termsigns), std::end(termsigns), text) != std::end(termsigns);
+    return iscurrency(text) ||
+           std::find(std::begin(termsigns), std::end(termsigns), text) != std::end(termsigns);
 }
 
 // UTF-8 as it is written, without control characters.
@@ -156,6 +167,11 @@ std::string withpoint(std::string_view amount)
 
 } // namespace
 
+std::string_view tapecurrency(const Currency &currency)
+{
+    return &currency == &deutschemark ? tapesign::dm : currency.code;
+}
+
 std::optional<TapeEntry> TapeEntry::make(const std::vector<std::string_view> &terms,
                                          std::string_view relation, std::string_view result,
                                          std::string_view unit, std::string_view note)
@@ -167,7 +183,7 @@ std::optional<TapeEntry> TapeEntry::make(const std::vector<std::string_view> &te
     const std::string kept = withpoint(result);
     if (!isresult(kept))
         return std::nullopt;
-    if (!unit.empty() && unit != tapesign::dm && unit != tapesign::euro)
+    if (!unit.empty() && !iscurrency(unit))
         return std::nullopt;
     if (!isnote(note))
         return std::nullopt;

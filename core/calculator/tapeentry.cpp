@@ -33,7 +33,7 @@ std::string text(const RegisterText &text)
 // Reads the calculation off the registers as the operation found them, the
 // same way the operation itself takes its operands.
 std::optional<TapeEntry> tapeentry(Key key, const Registers &before, const Registers &after,
-                                   bool failed)
+                                   bool failed, std::string_view national)
 {
     const std::string result = failed ? std::string(tapesign::error) : text(after.displaytext);
     const auto arithmetic = [&](const RegisterText &a, const RegisterText &b) {
@@ -74,9 +74,9 @@ std::optional<TapeEntry> tapeentry(Key key, const Registers &before, const Regis
         return entry({std::string(tapesign::squareroot), text(before.displaytext)},
                      tapesign::equals, result);
     case Key::dmtoeuro:
-        return conversion(tapesign::dm, tapesign::euro);
+        return conversion(national, tapesign::euro);
     case Key::eurotodm:
-        return conversion(tapesign::euro, tapesign::dm);
+        return conversion(tapesign::euro, national);
     case Key::roundcents:
     case Key::roundwhole:
         return entry({text(before.displaytext)}, tapesign::roundsto, result);

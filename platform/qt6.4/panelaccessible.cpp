@@ -95,7 +95,11 @@ private:
 
     BevelPanel *panel() const { return static_cast<BevelPanel *>(widget()); }
     bool hascaption() const { return !panel()->caption().isEmpty(); }
-    QString spoken() const { return spokencaption(panel()->caption()); }
+    QString spoken() const
+    {
+        const QString caption = spokencaption(panel()->caption());
+        return panel()->note().isEmpty() ? caption : panel()->note() + QStringLiteral(", ") + caption;
+    }
 };
 
 QAccessibleInterface *panelfactory(const QString &classname, QObject *object)

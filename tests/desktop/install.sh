@@ -15,6 +15,7 @@ fail() { echo "install: $*" >&2; exit 1; }
 [ -f "$prefix/share/metainfo/org.example.kalvex.metainfo.xml" ] || fail "no metadata"
 [ -f "$prefix/share/man/man1/kalvex.1.gz" ] || fail "no manual page"
 [ -f "$prefix/share/man/de/man1/kalvex.1.gz" ] || fail "no German manual page"
+[ -f "$prefix/share/man/bg/man1/kalvex.1.gz" ] || fail "no Bulgarian manual page"
 [ -f "$prefix/share/icons/hicolor/scalable/apps/kalvex.svg" ] || fail "no scalable icon"
 
 # Every sized icon is a PNG of the size its folder promises.

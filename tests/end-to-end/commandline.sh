@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The command line: --version and --help answer on standard output and end
-# the program with 0; any other argument, Qt's own options among them, is
+# the program with 0; --currency with a code Kalvex does not know, or none,
+# ends it with one line and 2; any other argument, Qt's own options among them, is
 # refused with the usage on standard error and 2; without a display the
 # program names the one it could not open and ends with 1, not with an
 # abort and a core dump. None of these opens a window (a program that did
@@ -40,7 +41,7 @@ done
 
 trim() { sed 's/^ *//; s/ *$//' <<<"$1"; }
 
-usage="Usage: kalvex [--help | --version | --export-tape FILE]"
+usage="Usage: kalvex [--help | --version | --currency CODE | --export-tape FILE]"
 nodisplay="-u DISPLAY -u WAYLAND_DISPLAY"
 # A runtime folder as a session has it, and two it cannot use.
 mkdir -m 700 runtime
@@ -64,6 +65,10 @@ cases=(
     "-qwindowtitle Other ;                             ; 2 ;                 ; kalvex: unknown option '-qwindowtitle'"
     "notes.txt          ;                              ; 2 ;                 ; kalvex: unknown option 'notes.txt'"
     "--export-tape      ;                              ; 2 ;                 ; kalvex: unknown option '--export-tape'"
+    "--currency XYZ     ;                              ; 2 ;                 ; kalvex: 'XYZ' is not a currency Kalvex converts; 'kalvex --help' lists the codes"
+    "--currency=EUR     ;                              ; 2 ;                 ; kalvex: 'EUR' is not a currency Kalvex converts; 'kalvex --help' lists the codes"
+    "--currency         ;                              ; 2 ;                 ; kalvex: --currency needs a currency code, such as ATS or BGN"
+    "--currency ats --version ;                        ; 0 ; kalvex $version ;"
     "                   ; $nodisplay                   ; 1 ;                 ; kalvex: cannot open display (neither DISPLAY nor WAYLAND_DISPLAY is set)"
     "                   ; DISPLAY=$dead                ; 1 ;                 ; kalvex: cannot open display (DISPLAY=$dead)"
     "                   ; -u DISPLAY WAYLAND_DISPLAY=none-$$ ; 1 ;           ; kalvex: cannot open display (WAYLAND_DISPLAY=none-$$)"
@@ -97,7 +102,14 @@ table() {
         case $code in
         0) [ "$out" != "$usage" ] || grep -q -- '--version' stdout || fail "$what: the usage names no options" ;;
         1) [ "$(wc -l <stderr)" = 1 ] || fail "$what: more than the one line on standard error: $(cat stderr)" ;;
-        2) grep -qxF "$usage" stderr || fail "$what: no usage on standard error" ;;
+        2)
+            # A bad currency is told in one line; anything else with the usage.
+            if [[ $err == *currency* ]]; then
+                [ "$(wc -l <stderr)" = 1 ] || fail "$what: more than the one line on standard error: $(cat stderr)"
+            else
+                grep -qxF "$usage" stderr || fail "$what: no usage on standard error"
+            fi
+            ;;
         esac
     done
 }

@@ -10,6 +10,8 @@ SCRATCH=$(mktemp -d)
 export XDG_RUNTIME_DIR=$SCRATCH
 # The tape the program keeps goes here, not into the user's own.
 export XDG_STATE_HOME=$SCRATCH/state
+# And the settings, the chosen currency among them.
+export XDG_CONFIG_HOME=$SCRATCH/config
 
 # The key pad as the program lays it out (see keypadplaces.cpp), measured
 # from the top-left of the client area: BUTTON maps a button's name, and

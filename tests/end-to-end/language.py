@@ -27,6 +27,7 @@ from screenreader import (descendants, exitwithaltx, fail, find, has, poll, pump
 QT = {
     "de": {"close": "Schließen", "copy key": "Strg+C"},
     "en": {"close": "Close", "copy key": "Ctrl+C"},
+    "bg": {"close": "Затваряне", "copy key": "Ctrl+C", "currency": "BGN"},
 }
 
 
@@ -138,7 +139,11 @@ def run(kalvex, tr):
     qt = QT[tr.language]
     app, window = started(kalvex)
     frame = find(app, pyatspi.ROLE_FRAME)
-    if frame.name != tr("TFkalvex", "Kalvex  EURO-DM    freeware"):
+    # Bulgarian users convert leva; the others, whose locale names no
+    # country, the Mark.
+    title = (tr("TFkalvex", "Kalvex  EURO-%1    freeware").replace("%1", qt["currency"])
+             if "currency" in qt else tr("TFkalvex", "Kalvex  EURO-DM    freeware"))
+    if frame.name != title:
         fail(f"the window is titled {frame.name!r}")
 
     # The menu bar, and a key's name and hint.
@@ -208,14 +213,21 @@ def run(kalvex, tr):
     content = reader.getText(0, reader.characterCount)
     if not has(text, pyatspi.STATE_FOCUSED):
         fail("the help's text does not have the keyboard focus")
+    # The paragraphs on the rounding are those of the currency chosen.
+    bycurrency = [source for (context, source) in tr.texts
+                  if context == "HelpWindow" and (source.startswith("Into euro Kalvex")
+                                                  or source.startswith("For the Deutsche Mark")
+                                                  or source.endswith("chosen now"))]
     untold = [translation for (context, source), translation in tr.texts.items()
               if context == "HelpWindow" and "%" not in translation
               and source not in ("Kalvex Help", "Help; the arrow keys read it line by line")
+              and source not in bycurrency
               and translation not in content]
     if untold:
         fail(f"the help does not say {untold}")
     # The keys by their captions, which are the same in every notation.
-    for word in (qt["copy key"], tr.menu("E&xit"), "DM => EURO", "..x,xx"):
+    conversion = f"{qt.get('currency', 'DM')} => EURO"
+    for word in (qt["copy key"], tr.menu("E&xit"), conversion, "..x,xx"):
         if word not in content:
             fail(f"the help does not name {word!r}")
     # Plain lines, without the marks a table leaves in the text.

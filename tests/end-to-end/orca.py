@@ -33,17 +33,22 @@ MODIFIERS = {"left shift", "right shift", "left control", "right control", "left
              "right alt"}
 # Each locale the program is heard under: its decimal separator, and in its
 # language the window's title, what the display is, the menu line, the
-# help's text and the tape's word for a rounding.
+# help's text, the tape's word for a rounding, and what a change of the
+# currency says.
 LOCALES = [
     ("de_DE.UTF-8", ",", {"title": "Kalvex  EURO-DM    Freeware frame.",
                           "display": "Anzeige",
                           "menu": "Beenden Kopieren Über",
                           "rounded": "gerundet",
+                          "schilling": "Österreichischer Schilling gewählt, 500",
+                          "mark": "Deutsche Mark gewählt, 500",
                           "help": "Hilfe; die Pfeiltasten lesen sie Zeile für Zeile label."}),
     ("en_US.UTF-8", ".", {"title": "Kalvex  EURO-DM    freeware frame.",
                           "display": "display",
                           "menu": "Exit Copy About",
                           "rounded": "rounded is",
+                          "schilling": "Austrian schilling chosen, 500",
+                          "mark": "Deutsche Mark chosen, 500",
                           "help": "Help; the arrow keys read it line by line label."}),
 ]
 SETTLE = 0.8  # seconds without speech after which a step has said everything
@@ -373,6 +378,14 @@ def session(processes, program, environment, places, speech, s, words):
     transcript.append(("tape, End", heard))
     xdotool("key", "ctrl+t")
     speech.wait([], "the tape closed")
+
+    # A currency chosen in the display's menu is said with the number; the
+    # Mark, chosen again, leaves the next session as this one began.
+    xdotool("windowactivate", "--sync", calculator.window)
+    for what, keys, expected in [("schilling chosen", ["shift+F10", "Down", "Return"], "schilling"),
+                                 ("Mark chosen", ["shift+F10"] + ["Down"] * 5 + ["Return"], "mark")]:
+        xdotool("key", *keys)
+        transcript.append((what, speech.hears(words[expected], f"after {what}")))
 
     xdotool("windowactivate", "--sync", calculator.window)
     xdotool("key", "alt+x")

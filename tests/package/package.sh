@@ -41,7 +41,7 @@ root=$SCRATCH/root
 dpkg-deb --extract "$deb" "$root"
 program=$root/usr/bin/kalvex
 for file in usr/share/doc/kalvex/copyright usr/share/doc/kalvex/changelog.Debian.gz \
-    usr/share/man/man1/kalvex.1.gz usr/share/man/de/man1/kalvex.1.gz \
+    usr/share/man/man1/kalvex.1.gz usr/share/man/de/man1/kalvex.1.gz usr/share/man/bg/man1/kalvex.1.gz \
     usr/share/applications/org.example.kalvex.desktop \
     usr/share/metainfo/org.example.kalvex.metainfo.xml; do
     [ -f "$root/$file" ] || fail "the package holds no $file"

@@ -1,6 +1,8 @@
 #include "help/helpwindow.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -81,12 +83,40 @@ QString section(const QString &heading, std::initializer_list<QString> paragraph
 
 } // namespace
 
-HelpWindow::HelpWindow(char decimalsep, QWidget *parent) : QDialog(parent)
+HelpWindow::HelpWindow(char decimalsep, const CurrencyChoice &currency, QWidget *parent)
+    : QDialog(parent), decimalsep_(decimalsep)
 {
     setObjectName(QStringLiteral("help"));
     setWindowTitle(tr("Kalvex Help"));
     resize(460, 520);
 
+    text_ = new QTextBrowser(this);
+    auto *text = text_;
+    text->setObjectName(QStringLiteral("helptext"));
+    // Arrow keys move a caret through the text, so that a screen reader
+    // reads it line by line. Read-only, it reaches a screen reader as a
+    // label, of which Orca speaks the name alone: the name says how to read.
+    text->setAccessibleName(tr("Help; the arrow keys read it line by line"));
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setcurrency(currency);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(text);
+    layout->addWidget(buttons);
+    text->setFocus();
+}
+
+void HelpWindow::setcurrency(const CurrencyChoice &choice)
+{
+    const char decimalsep = decimalsep_;
+    const ukalvex::Currency &currency = *choice.currency;
+    const bool mark = &currency == &ukalvex::deutschemark;
+    const QString code = mark ? QStringLiteral("DM")
+                              : QString::fromLatin1(currency.code.data(), qsizetype(currency.code.size()));
     const QString separator{QLatin1Char(decimalsep)};
     const QString keys = list(
         tr("Keys"),
@@ -117,26 +147,83 @@ HelpWindow::HelpWindow(char decimalsep, QWidget *parent) : QDialog(parent)
              tr("Presses it; only the left button counts, and letting go off the key presses nothing")},
             {QStringLiteral("MC  MR  MS  M+"),
              tr("Clear the memory, recall it, store the display in it, add the display to it")},
-            {QStringLiteral("DM => EURO  EURO => DM"), tr("Convert the amount shown, to two decimals")},
+            {QStringLiteral("%1 => EURO  EURO => %1").arg(code),
+             tr("Convert the amount shown, as the euro regulation rounds (see below)")},
+            {tr("Right click on the display or on a conversion key, or %1 on the display")
+                 .arg(keynames({Qt::SHIFT | Qt::Key_F10, Qt::Key_Menu})),
+             tr("Choose the currency; Kalvex keeps the choice for its next start")},
             {QStringLiteral("..x,xx  ..x"), tr("Round to two decimals, round to a whole number")},
             {QStringLiteral("+/-"), tr("Change the sign")},
             {tr("Resting on a key"), tr("Shows its hint, where it has one")},
             {tr("Menu bar"), tr("%1 ends Kalvex, %2 copies the display, %3 shows the about box")
                                  .arg(menuentry("E&xit"), menuentry("Copy"), menuentry("&About"))},
         });
+    // The currency's own sign in the examples, as they would be pasted.
+    const QString sign = QString::fromUtf8(currency.abbreviation.data(),
+                                           qsizetype(currency.abbreviation.size()));
+    QStringList quoted;
+    for (const QString &example :
+         {innotation(QStringLiteral("1.234,56"), decimalsep) + QStringLiteral(" \u20AC"),
+          sign + QStringLiteral(" 500"), innotation(QStringLiteral("-12,30"), decimalsep),
+          innotation(QStringLiteral("1.000,-"), decimalsep) + QLatin1Char(' ') + sign})
+        quoted.append(tr("\u00AB%1\u00BB").arg(example));
+    const QString examples = quoted.join(QStringLiteral(", "));
     const QString paste = section(
         tr("Paste"),
         {
             tr("Paste takes one amount from the clipboard, written as on a bank statement, a "
                "spreadsheet or a price list: %1.")
-                .arg(innotation(QStringLiteral("\u00AB1.234,56 \u20AC\u00BB, \u00ABDM 500\u00BB, "
-                                               "\u00AB-12,30\u00BB, \u00AB1.000,- DM\u00BB"),
-                                decimalsep)),
-            tr("The digits may be grouped by threes; \u20AC, EUR or DM may stand at either end; a "
+                .arg(examples),
+            tr("The digits may be grouped by threes; \u20AC, EUR or the chosen currency's code or "
+               "sign (%1) may stand at either end; a "
                "dash in place of the cents (one or two, \u00AB-\u00BB or \u00AB\u2013\u00BB) makes a "
                "whole amount. At most 14 characters. Any other text changes nothing, and Kalvex "
-               "beeps."),
+               "beeps.")
+                .arg(QStringList{code, QString::fromUtf8(currency.abbreviation.data(),
+                                                         qsizetype(currency.abbreviation.size()))}
+                         .join(QStringLiteral(", "))),
         });
+    const QString rate = innotation(QString::fromLatin1(currency.rate.data(), qsizetype(currency.rate.size()))
+                                        .replace(QLatin1Char('.'), QLatin1Char(',')),
+                                    decimalsep);
+    QString law;
+    if (mark)
+        law = tr("For the Deutsche Mark Kalvex multiplies by the factors it was built with, the "
+                 "binary numbers nearest to 1/1,95583 and to 1,95583, and rounds to two decimals. "
+                 "For everyday amounts this gives the regulation's cents; a result of eleven "
+                 "digits or more can be a cent off: 50.000.000.638,43 DM gives 25.564.594.386,24 \u20AC, "
+                 "where the regulation gives 25.564.594.386,23 \u20AC.");
+    else if (currency.places == 0)
+        law = tr("Into euro Kalvex divides by the rate and rounds half up to the cent; out of euro "
+                 "it multiplies and rounds half up to a whole %1, the currency's smallest unit. "
+                 "Both are worked out exactly in decimal digits.")
+                  .arg(code);
+    else
+        law = tr("Into euro Kalvex divides by the rate and rounds half up to the cent; out of euro "
+                 "it multiplies and rounds half up to two decimals. Both are worked out exactly in "
+                 "decimal digits.");
+    QStringList lawparagraphs{
+        tr("1 euro = %1 %2, the rate fixed by the Council of the European Union from %3 on "
+           "(Regulation 2866/98 and its amendments); conversions follow Regulation 1103/97: no "
+           "inverse rate, no rate cut short.")
+            .arg(rate, code,
+                 QLocale().toString(QDate::fromString(QString::fromLatin1(currency.since.data(),
+                                                                          qsizetype(currency.since.size())),
+                                                      Qt::ISODate),
+                                    QLocale::LongFormat)),
+        innotation(law, decimalsep)};
+    if (currency.roundsup)
+        lawparagraphs.append(innotation(
+            tr("For wages, pensions and social payments the Bulgarian euro law rounds up: "
+               "whenever the third decimal is above zero, the cent goes up by one, so 2.000 leva "
+               "give 1.022,59 \u20AC instead of 1.022,58 \u20AC. Choose this rounding in the "
+               "currency menu; it is %1.")
+                .arg(choice.rounding == ukalvex::Rounding::up ? tr("chosen now") : tr("not chosen now")),
+            decimalsep));
+    QString currencies = QStringLiteral("<h3>%1</h3>").arg(tr("Currency").toHtmlEscaped());
+    for (const QString &paragraph : lawparagraphs)
+        currencies += QStringLiteral("<p>%1</p>").arg(paragraph.toHtmlEscaped());
+
     const QString differs = section(
         tr("Where Kalvex differs"),
         {
@@ -147,24 +234,7 @@ HelpWindow::HelpWindow(char decimalsep, QWidget *parent) : QDialog(parent)
                 .arg(innotation(QStringLiteral(",5"), decimalsep),
                      innotation(QStringLiteral("3,5"), decimalsep)),
         });
-
-    auto *text = new QTextBrowser(this);
-    text->setObjectName(QStringLiteral("helptext"));
-    // Arrow keys move a caret through the text, so that a screen reader
-    // reads it line by line. Read-only, it reaches a screen reader as a
-    // label, of which Orca speaks the name alone: the name says how to read.
-    text->setAccessibleName(tr("Help; the arrow keys read it line by line"));
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    text->setHtml(keys + mouse + paste + differs);
-
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(text);
-    layout->addWidget(buttons);
-    text->setFocus();
+    text_->setHtml(keys + mouse + paste + currencies + differs);
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent *event)

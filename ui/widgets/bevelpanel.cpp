@@ -88,6 +88,7 @@ void BevelPanel::setcaption(const QString &caption)
         return;
     const QString before = caption_;
     caption_ = caption;
+    note_.clear();
     captionline_.reset();
     // The bevels stay as they are: only the area inside them is drawn again.
     update(innerrect());
@@ -96,6 +97,13 @@ void BevelPanel::setcaption(const QString &caption)
 
 void BevelPanel::speakcaption()
 {
+    note_.clear();
+    ::speakcaption(this);
+}
+
+void BevelPanel::speaknote(const QString &note)
+{
+    note_ = note;
     ::speakcaption(this);
 }
 

@@ -1,5 +1,6 @@
 #include "window/tfkalvex.h"
 
+#include "window/currencymenu.h"
 #include "window/failuretext.h"
 #include "window/keypad.h"
 #include "window/tapecontrol.h"
@@ -142,7 +143,70 @@ TFkalvex::TFkalvex(char decimalsep, QWidget *parent)
     normalsize_ = sizeHint();
     setFixedSize(normalsize_);
 
+    // The conversions' buttons and the display choose the currency.
+    for (QWidget *chooser : {static_cast<QWidget *>(display1), static_cast<QWidget *>(kalvex),
+                             static_cast<QWidget *>(eurodm)}) {
+        chooser->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(chooser, &QWidget::customContextMenuRequested, this,
+                [this, chooser](const QPoint &at) { popupcurrencies(chooser->mapToGlobal(at)); });
+    }
+
     FormCreate();
+}
+
+CurrencyMenu *TFkalvex::currencymenu()
+{
+    if (!currencies_) {
+        currencies_ = new CurrencyMenu(this);
+        connect(currencies_, &CurrencyMenu::chosen, this, &TFkalvex::choosecurrency);
+    }
+    currencies_->setchoice(currency_);
+    return currencies_;
+}
+
+void TFkalvex::popupcurrencies(const QPoint &at)
+{
+    hints_->cancel();
+    currencymenu()->popup(at);
+}
+
+// The Mark keeps the captions, names and title the calculator was made
+// with; every other currency shows its code in their place.
+void TFkalvex::setcurrency(const CurrencyChoice &choice)
+{
+    currency_ = choice;
+    calculator_.setcurrency(*choice.currency, choice.rounding);
+    const ukalvex::Currency &currency = *choice.currency;
+    if (&currency == &ukalvex::deutschemark) {
+        setWindowTitle(tr("Kalvex  EURO-DM    freeware"));
+        kalvex->setText(QStringLiteral("DM => EURO"));
+        eurodm->setText(QStringLiteral("EURO => DM"));
+        kalvex->setAccessibleName(keypadtext("DM to euro"));
+        eurodm->setAccessibleName(keypadtext("euro to DM"));
+    } else {
+        const QString code = QString::fromLatin1(currency.code.data(), qsizetype(currency.code.size()));
+        const QString name = currencyname(currency);
+        setWindowTitle(tr("Kalvex  EURO-%1    freeware").arg(code));
+        kalvex->setText(code + QStringLiteral(" => EURO"));
+        eurodm->setText(QStringLiteral("EURO => ") + code);
+        kalvex->setAccessibleName(tr("%1 to euro").arg(name));
+        eurodm->setAccessibleName(tr("euro to %1").arg(name));
+    }
+    if (help_)
+        help_->setcurrency(choice);
+}
+
+void TFkalvex::choosecurrency(const CurrencyChoice &choice)
+{
+    const bool sameone = choice.currency == currency_.currency;
+    setcurrency(choice);
+    keepcurrency(choice);
+    QString note = tr("%1 chosen").arg(currencyname(*choice.currency));
+    if (sameone || choice.rounding == ukalvex::Rounding::up)
+        note = choice.rounding == ukalvex::Rounding::up
+                   ? tr("%1, rounded up as for wages and pensions").arg(note)
+                   : tr("%1, rounded half up").arg(note);
+    display1->speaknote(note);
 }
 
 void TFkalvex::buildkeypad()
@@ -295,6 +359,13 @@ void TFkalvex::input(ukalvex::Key key)
 
 void TFkalvex::keyPressEvent(QKeyEvent *event)
 {
+    // The context menu's keys, on the display that holds the focus.
+    const bool menukey = event->key() == Qt::Key_Menu ||
+                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menukey && display1->hasFocus()) {
+        popupcurrencies(display1->mapToGlobal(display1->rect().bottomRight()));
+        return;
+    }
     guarded(*this, [this, event] {
         FormKeyDown(event->key(), event->modifiers());
         // With Alt held a character belongs to the menu bar's mnemonics.
@@ -351,7 +422,7 @@ void TFkalvex::About1Click()
 void TFkalvex::Help1Click()
 {
     if (!help_)
-        help_ = new HelpWindow(calculator_.decimalsep(), this);
+        help_ = new HelpWindow(calculator_.decimalsep(), currency_, this);
     help_->show();
     help_->raise();
     help_->activateWindow();

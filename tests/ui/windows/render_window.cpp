@@ -4,6 +4,11 @@
 // render_window --tape OUTPUT.png
 // With --print, that tape printed, as a PDF:
 // render_window --print OUTPUT.pdf
+// With --currency CODE, converting that currency; with --language LOCALE,
+// in the language of that locale (bg_BG):
+// render_window [--tape | --print] [--currency CODE] [--language LOCALE] OUTPUT
+#include "app/language.h"
+#include "calculator/currency.h"
 #include "window/tapecontrol.h"
 #include "window/tapepanel.h"
 #include "window/tfkalvex.h"
@@ -16,6 +21,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -54,16 +60,42 @@ void calculate(TFkalvex &window)
 
 int main(int argc, char *argv[])
 {
-    const bool print = argc == 3 && std::strcmp(argv[1], "--print") == 0;
-    const bool tape = print || (argc == 3 && std::strcmp(argv[1], "--tape") == 0);
-    if (argc != 2 && !tape) {
-        std::fprintf(stderr, "usage: render_window [--tape] OUTPUT.png | --print OUTPUT.pdf\n");
+    bool tape = false;
+    bool print = false;
+    const ukalvex::Currency *currency = nullptr;
+    const char *language = nullptr;
+    int i = 1;
+    for (; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--tape") == 0)
+            tape = true;
+        else if (std::strcmp(argv[i], "--print") == 0)
+            tape = print = true;
+        else if (std::strcmp(argv[i], "--currency") == 0 && i + 2 < argc &&
+                 (currency = ukalvex::findcurrency(argv[i + 1])))
+            ++i;
+        else if (std::strcmp(argv[i], "--language") == 0 && i + 2 < argc)
+            language = argv[++i];
+        else
+            break;
+    }
+    if (i != argc - 1) {
+        std::fprintf(stderr, "usage: render_window [--tape | --print] [--currency CODE] "
+                             "[--language LOCALE] OUTPUT\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     qputenv("TZ", "UTC");
+    std::optional<Translations> translations;
+    if (language) {
+        // The tape's dates as well as its words.
+        QLocale::setDefault(QLocale(QString::fromLatin1(language)));
+        translations.emplace(QLocale());
+        translations->install();
+    }
     RenderedWindow window(',');
+    if (currency)
+        window.setcurrency({currency, ukalvex::Rounding::halfup});
     window.show();
     if (tape) {
         // The tape's key is the window's while it is active.
@@ -73,7 +105,7 @@ int main(int argc, char *argv[])
         calculate(window);
     }
     if (print)
-        return window.tape()->save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+        return window.tape()->save(QString::fromLocal8Bit(argv[argc - 1])) ? 0 : 1;
     if (!window.grab().save(QString::fromLocal8Bit(argv[argc - 1]), "PNG")) {
         std::fprintf(stderr, "render_window: cannot write %s\n", argv[argc - 1]);
         return 1;

@@ -5,6 +5,8 @@
 # deliberate change of the window's look, redraw the pictures:
 #   build/release/tests/ui/windows/render_window docs/window.png
 #   build/release/tests/ui/windows/render_window --tape docs/tape.png
+#   build/release/tests/ui/windows/render_window --tape --currency ATS docs/schilling.png
+#   build/release/tests/ui/windows/render_window --tape --currency BGN --language bg_BG docs/bulgarian.png
 # window_picture.sh RENDER_WINDOW EXPECTED.png [--tape]
 set -euo pipefail
 scratch=$(mktemp -d)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculator/currency.h"
 #include "calculator/key.h"
 #include "calculator/registertext.h"
 #include "calculator/tape.h"
@@ -63,6 +64,13 @@ public:
     // the old separator and no longer parse.
     void setdecimalsep(char decimalsep) { decimalsep_ = decimalsep; }
     char decimalsep() const { return decimalsep_; }
+
+    // The currency the two conversions convert between the euro and, and
+    // how a conversion into euro rounds. The Deutsche Mark, rounded half up,
+    // until chosen.
+    void setcurrency(const Currency &currency, Rounding rounding);
+    const Currency &currency() const { return *currency_; }
+    Rounding rounding() const { return rounding_; }
 
     const Registers &registers() const { return r_; }
     // The two outputs as last set.
@@ -137,6 +145,8 @@ private:
     Registers r_;
     CalculatorView *view_;
     char decimalsep_;
+    const Currency *currency_ = &deutschemark;
+    Rounding rounding_ = Rounding::halfup;
     std::string caption_;
     bool memoryrecallenabled_ = true;
     // Whether the key being pressed ended in the error state.

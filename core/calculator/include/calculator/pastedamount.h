@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculator/currency.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,8 +13,9 @@ namespace ukalvex {
 // Accepted, once blanks (space, no-break space, narrow no-break space, and
 // tabs and line ends, which a copied spreadsheet cell brings) are taken off
 // both ends:
-// - one currency mark, "€", "EUR" or "DM" in any case, at the start or the
-//   end, with or without one blank between it and the number;
+// - one currency mark, "€", "EUR" or one of the marks of the currency given
+//   ("DM", "DEM"; "öS", "ATS"; ...), in any case, at the start or the end,
+//   with or without one blank between it and the number;
 // - then an optional "-" or "+";
 // - digits with at most one decimal separator. Before the separator the
 //   digits may be grouped by threes with one kind of mark: the other of "."
@@ -25,6 +28,7 @@ namespace ukalvex {
 // with a dash does not get. At most 14 characters, the entry's limit, and
 // always a text that parsenumber reads. Anything else, an exponent or a
 // second number included, gives no amount.
-std::optional<std::string> pastedamount(std::string_view text, char decimalsep);
+std::optional<std::string> pastedamount(std::string_view text, char decimalsep,
+                                        const Currency &currency = deutschemark);
 
 } // namespace ukalvex

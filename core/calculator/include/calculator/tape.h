@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculator/currency.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -29,8 +31,12 @@ inline constexpr std::string_view roundsto = "\u2248";
 inline constexpr std::string_view error = "error";
 } // namespace tapesign
 
+// How the tape names a currency: the Deutsche Mark as "DM", as the tape
+// always has, every other by its code.
+std::string_view tapecurrency(const Currency &currency);
+
 // One completed calculation as the tape prints it: «12,3 + 0,5 = 12,8»,
-// «100 DM = 51,13 EUR», «√ 2 = 1,4142135623731», «1,005 ≈ 1,01»,
+// «100 DM = 51,13 EUR», «100 ATS = 7,27 EUR», «√ 2 = 1,4142135623731», «1,005 ≈ 1,01»,
 // «M+ 3 = 8», «1 ÷ 0 = error», with the time it was made and a note.
 //
 // Amounts are kept with "." as decimal point whatever the separator they
@@ -48,7 +54,8 @@ public:
     // The parts of an entry, or nothing if they make none: the terms are
     // amounts (register texts, with either separator) and signs, at most
     // four; the relation is "=" or "≈"; the result a number text as a
-    // calculation makes it, or "error"; the unit "DM", "EUR" or empty; the
+    // calculation makes it, or "error"; the unit "EUR", "DM" or another
+    // currency's code after a conversion, empty otherwise; the
     // note one line of UTF-8 text.
     static std::optional<TapeEntry> make(const std::vector<std::string_view> &terms,
                                          std::string_view relation, std::string_view result,

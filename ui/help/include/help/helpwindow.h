@@ -1,8 +1,11 @@
 #pragma once
 
+#include "currency/currencychoice.h"
+
 #include <QDialog>
 
 class QKeyEvent;
+class QTextBrowser;
 
 // The help on F1: every key and mouse action, what paste accepts and where
 // Kalvex differs from the old calculator, in the user's language, with
@@ -14,9 +17,16 @@ class HelpWindow : public QDialog {
     Q_OBJECT
 
 public:
-    HelpWindow(char decimalsep, QWidget *parent = nullptr);
+    HelpWindow(char decimalsep, const CurrencyChoice &currency, QWidget *parent = nullptr);
+
+    // Writes the help for another currency.
+    void setcurrency(const CurrencyChoice &currency);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+
+private:
+    char decimalsep_;
+    QTextBrowser *text_ = nullptr;
 };

@@ -32,6 +32,10 @@ public:
     // Has a screen reader that follows the panel speak its caption now,
     // also when it is the one it spoke last.
     void speakcaption();
+    // Has a screen reader speak the note before the caption, once; the
+    // next caption spoken is the caption alone.
+    void speaknote(const QString &note);
+    const QString &note() const { return note_; }
 
     // The panel's area inside its client edge; children are placed from
     // its top-left corner.
@@ -55,6 +59,7 @@ private:
     Colour colour_ = SystemColour::clBtnFace;
     Colour fontcolour_ = SystemColour::clWindowText;
     QString caption_;
+    QString note_;
     QSize clientsize_;
     // The caption set on one line, once for each caption.
     std::optional<CaptionLine> captionline_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculator/calculator.h"
+#include "currency/currencychoice.h"
 
 #include <QMainWindow>
 
@@ -8,6 +9,7 @@
 #include <functional>
 
 class BevelPanel;
+class CurrencyMenu;
 class ClipboardReader;
 class HelpWindow;
 class HintDisplay;
@@ -26,6 +28,13 @@ class TFkalvex : public QMainWindow, private ukalvex::CalculatorView {
 public:
     // Numbers are entered and shown with the user's decimal separator.
     explicit TFkalvex(char decimalsep, QWidget *parent = nullptr);
+
+    // The currency the conversions use, shown on their buttons, in the
+    // title and the help. The Mark until set.
+    void setcurrency(const CurrencyChoice &choice);
+    const CurrencyChoice &currency() const { return currency_; }
+    // The menu of currencies, made when first asked for.
+    CurrencyMenu *currencymenu();
 
     // The about box that the menu command About shows modally.
     void setaboutbox(QDialog *box);
@@ -112,9 +121,14 @@ private:
     void buildkeypad();
     void buildmenu();
     void input(ukalvex::Key key);
+    // A currency chosen in the menu: used, kept for the next start, spoken.
+    void choosecurrency(const CurrencyChoice &choice);
+    void popupcurrencies(const QPoint &at);
     void pasted(const QString *text);
 
     ukalvex::Calculator calculator_;
+    CurrencyChoice currency_;
+    CurrencyMenu *currencies_ = nullptr;
     TapeControl *tape_ = nullptr;
     HintDisplay *hints_ = nullptr;
     ClipboardReader *clipboard_ = nullptr;
