@@ -4,6 +4,7 @@
 // decides nothing about numbers; everything goes through Calculator::press.
 
 #include "calculator/calculator.h"
+#include "calculator/currency.h"
 #include "calculator/key.h"
 #include "calculator/tape.h"
 
@@ -117,6 +118,21 @@ public:
     {
         calculator_.setdecimalsep(decimalsep.size() == 1 ? decimalsep[0] : '.');
     }
+
+    // The currency the conversions convert between the euro and, by its
+    // code, and whether leva round up into euro; false, and nothing
+    // changed, for a code that is none.
+    bool setcurrency(const std::string &code, bool roundsup)
+    {
+        const ukalvex::Currency *currency = ukalvex::findcurrency(code);
+        if (!currency)
+            return false;
+        calculator_.setcurrency(*currency, currency->roundsup && roundsup ? ukalvex::Rounding::up
+                                                                        : ukalvex::Rounding::halfup);
+        return true;
+    }
+    std::string currency() const { return std::string(calculator_.currency().code); }
+    bool roundsup() const { return calculator_.rounding() == ukalvex::Rounding::up; }
 
     std::string caption() const { return calculator_.caption(); }
     bool memoryrecallenabled() const { return calculator_.memoryrecallenabled(); }
@@ -265,8 +281,38 @@ private:
 
 } // namespace
 
+namespace {
+
+// Every currency the calculator converts, in the table's order: {code,
+// firstyear, lastyear, roundsup}.
+emscripten::val currencies()
+{
+    emscripten::val list = emscripten::val::array();
+    for (const ukalvex::Currency &currency : ukalvex::currencies) {
+        emscripten::val row = emscripten::val::object();
+        row.set("code", std::string(currency.code));
+        row.set("firstyear", currency.firstyear);
+        row.set("lastyear", currency.lastyear);
+        row.set("roundsup", currency.roundsup);
+        list.call<void>("push", row);
+    }
+    return list;
+}
+
+// The code of the currency a country had before the euro, by its
+// two-letter code; empty for any other country.
+std::string territorycurrency(const std::string &territory)
+{
+    const ukalvex::Currency *currency = ukalvex::territorycurrency(territory);
+    return currency ? std::string(currency->code) : std::string();
+}
+
+} // namespace
+
 EMSCRIPTEN_BINDINGS(kalvex)
 {
+    emscripten::function("currencies", &currencies);
+    emscripten::function("territorycurrency", &territorycurrency);
     emscripten::register_vector<std::string>("StringList");
     emscripten::register_vector<int>("PlaceList");
     emscripten::class_<PageCalculator>("Calculator")
@@ -276,6 +322,9 @@ EMSCRIPTEN_BINDINGS(kalvex)
         .function("paste", &PageCalculator::paste)
         .function("recall", &PageCalculator::recall)
         .function("setdecimalsep", &PageCalculator::setdecimalsep)
+        .function("setcurrency", &PageCalculator::setcurrency)
+        .function("currency", &PageCalculator::currency)
+        .function("roundsup", &PageCalculator::roundsup)
         .function("caption", &PageCalculator::caption)
         .function("memoryrecallenabled", &PageCalculator::memoryrecallenabled)
         .function("addolderlines", &PageCalculator::addolderlines)

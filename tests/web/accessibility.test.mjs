@@ -29,13 +29,13 @@ test('every key is a button with its name, in German and English, after the menu
                      '6', 'times', 'percent', 'euro to DM', 'store in memory', '1', '2', '3', 'minus', 'clear',
                      'backspace', 'equals', 'add to memory', '0', 'decimal separator', 'change sign', 'plus',
                      'clear entry', 'round to cents', 'round to whole number'];
-    for (const [language, menu] of [['en-US', ['Copy', 'Paste', 'Tape', 'About']],
-                                    ['de-DE', ['Kopieren', 'Einfügen', 'Rechenstreifen', 'Über']]]) {
+    for (const [language, menu] of [['en-US', ['Copy', 'Paste', 'Tape', 'Currency', 'About']],
+                                    ['de-DE', ['Kopieren', 'Einfügen', 'Rechenstreifen', 'Währung', 'Über']]]) {
         const page = await open(chromium.browser, server.url, { language });
         const buttons = (await tree(page)).filter((node) => node.role.value === 'button').map((node) => node.name.value);
-        assert.equal(buttons.length, 34, buttons.join(', '));
-        assert.deepEqual(buttons.slice(0, 4), menu);
-        const keys = buttons.slice(4);
+        assert.equal(buttons.length, 35, buttons.join(', '));
+        assert.deepEqual(buttons.slice(0, 5), menu);
+        const keys = buttons.slice(5);
         if (language === 'en-US')
             assert.deepEqual(buttons, [...menu, ...english]);
         else

@@ -110,14 +110,14 @@ test('a failure no operation catches comes up as a box, and the calculator goes 
 });
 
 // A browser language that the page has no texts for shows the program's
-// own texts, as the desktop does in the C locale; the sessions' messages
-// are those.
+// own texts, as the desktop does in the C locale, and a country that had
+// none of the euro's currencies converts DM: what the sessions expect.
 test('sessions of the independent model, caption by caption', async () => {
     const lines = fs.readFileSync(path.join(repository, 'tests', 'core', 'calculator', 'calc-sessions-sample.jsonl'), 'utf8')
         .split('\n').filter(Boolean).map((line) => JSON.parse(line));
     const chosen = [...lines.slice(0, 12), ...lines.filter((s) => s.boxes.some(Boolean)).slice(0, 4)];
     for (const session of chosen) {
-        const page = await open(chromium.browser, server.url, { language: session.sep === ',' ? 'fr-FR' : 'ja-JP' });
+        const page = await open(chromium.browser, server.url, { language: session.sep === ',' ? 'pt-BR' : 'ja-JP' });
         for (const [step, action] of session.actions.entries()) {
             await act(page, action);
             const where = `${session.actions.slice(0, step + 1).join(' ')}`;
@@ -179,4 +179,49 @@ test('Delete clears the entry with any modifier held', async () => {
         assert.equal(await caption(page), '0 ', `${modifier}+Delete`);
     }
     await page.close();
+});
+
+test('currencies: the country\'s by default, chosen in the dialog, kept for the next visit', async () => {
+    const defaults = [['en-US', 'DM => EURO'], ['de-DE', 'DM => EURO'], ['de-AT', 'ATS => EURO'], ['bg-BG', 'BGN => EURO']];
+    for (const [language, face] of defaults) {
+        const context = await chromium.browser.createBrowserContext();
+        const page = await open(context, server.url, { language });
+        assert.equal(await page.$eval('#panel2 button[data-key="dmtoeuro"]', (b) => b.textContent), face, language);
+        await context.close();
+    }
+    const context = await chromium.browser.createBrowserContext();
+    const page = await open(context, server.url, { language: 'de-DE' });
+    const choose = async (code, roundsup = false) => {
+        await page.click('#currency1');
+        await page.select('#currencylist', code);
+        if (roundsup)
+            await page.click('#roundsup');
+        await page.click('#currencyok');
+    };
+    const rows = [
+        // currency, lev rounded up, keys, caption
+        ['ITL', false, ['1', '0', '0', '0', 'dmtoeuro'], '0,52 '],
+        ['ITL', false, ['1', '0', '0', 'eurotodm'], '193627 '],
+        ['ATS', false, ['1', '0', '0', 'dmtoeuro'], '7,27 '],
+        ['BGN', false, ['2', '0', '0', '0', 'dmtoeuro'], '1022,58 '],
+        ['BGN', true, ['2', '0', '0', '0', 'dmtoeuro'], '1022,59 '],
+        ['DEM', false, ['1', '0', '0', 'dmtoeuro'], '51,13 '],
+    ];
+    for (const [code, roundsup, keys, expected] of rows) {
+        await choose(code, roundsup);
+        await act(page, 'CL');
+        for (const key of keys)
+            await click(page, key);
+        assert.equal(await caption(page), expected, `${code}${roundsup ? ' rounded up' : ''}: ${keys.join(' ')}`);
+    }
+    assert.equal(await page.$eval('#panel2 button[data-key="eurotodm"]', (b) => b.getAttribute('aria-label')), 'Euro in DM');
+    await choose('ATS');
+    // The title as written; the browser's tab shows its blanks collapsed.
+    assert.equal(await page.$eval('title', (t) => t.textContent), 'Kalvex  EURO-ATS    Freeware');
+    assert.equal(await page.$eval('#panel2 button[data-key="dmtoeuro"]', (b) => b.getAttribute('aria-label')),
+                 'Österreichischer Schilling in Euro');
+    await page.reload();
+    await page.waitForSelector('body[data-tape="read"]');
+    assert.equal(await page.$eval('#panel2 button[data-key="eurotodm"]', (b) => b.textContent), 'EURO => ATS');
+    await context.close();
 });

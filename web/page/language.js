@@ -1,17 +1,18 @@
-// The page's language and decimal separator, from the browser: German or
-// English where the browser asks for one of them first, the program's own
+// The page's language and decimal separator, from the browser: German,
+// English or Bulgarian where the browser asks for one of them first, the program's own
 // texts otherwise; the separator of the browser's number format, the point
 // where that is not one character.
 
 // Texts of the page that the desktop does not have.
 const pagetexts = {
-    de: { Paste: 'Einfügen', 'Paste an amount from the clipboard': 'Einen Betrag aus der Zwischenablage einfügen' },
+    de: { Paste: 'Einfügen', 'Paste an amount from the clipboard': 'Einen Betrag aus der Zwischenablage einfügen', Close: 'Schließen' },
+    bg: { Paste: 'Поставяне', 'Paste an amount from the clipboard': 'Поставяне на сума от клипборда', Close: 'Затваряне' },
 };
 
 export function chooselanguage(languages) {
     for (const tag of languages) {
         const primary = tag.toLowerCase().split('-')[0];
-        if (primary === 'de' || primary === 'en')
+        if (primary === 'de' || primary === 'en' || primary === 'bg')
             return primary;
     }
     return '';

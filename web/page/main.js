@@ -266,12 +266,14 @@ function settexts() {
         if (def.hint)
             button.title = tr('Keypad', def.hint);
     }
-    document.title = tr('TFkalvex', 'Kalvex  EURO-DM    freeware');
+    showcurrency();
     for (const element of document.querySelectorAll('[data-text]')) {
         const context = element.closest('#tapepanel') ? 'TapePanel'
                       : element.closest('#fabout') ? 'Tfabout'
+                      : element.closest('#currencybox') || element.id === 'currency1' ? 'CurrencyMenu'
                       : ['Paste', 'Tape'].includes(element.dataset.text) ? 'Page' : 'TFkalvex';
-        const shown = mnemonic(tr(element.dataset.text === 'Tape' ? 'TapePanel' : context, element.dataset.text));
+        const which = element.dataset.text === 'Tape' ? 'TapePanel' : element.dataset.text === 'Close' ? 'Page' : context;
+        const shown = mnemonic(tr(which, element.dataset.text));
         element.textContent = shown.text;
         if (shown.letter)
             element.dataset.mnemonic = shown.letter;
@@ -288,6 +290,80 @@ function settexts() {
     $('l6').textContent = tr('Tfabout', 'Need a program written? We take on work.');
     $('company').alt = tr('Tfabout', 'Kalvex logo');
     $('okbtn').setAttribute('aria-description', tr('Tfabout', 'Closes the about box'));
+}
+
+// The currency: the Mark keeps the captions, names and title the
+// calculator was made with; every other currency shows its code in their
+// place. The choice is kept for the next visit; without one, the currency
+// of the browser's country, if it had one of them, else the Mark.
+const currencies = core.currencies();
+const currencyname = (code) => tr('Currency', {
+    ATS: 'Austrian schilling', BEF: 'Belgian franc', BGN: 'Bulgarian lev', CYP: 'Cypriot pound',
+    DEM: 'Deutsche Mark', EEK: 'Estonian kroon', ESP: 'Spanish peseta', FIM: 'Finnish markka',
+    FRF: 'French franc', GRD: 'Greek drachma', HRK: 'Croatian kuna', IEP: 'Irish pound', ITL: 'Italian lira',
+    LTL: 'Lithuanian litas', LUF: 'Luxembourg franc', LVL: 'Latvian lats', MTL: 'Maltese lira',
+    NLG: 'Dutch guilder', PTE: 'Portuguese escudo', SIT: 'Slovenian tolar', SKK: 'Slovak koruna',
+}[code] ?? code);
+
+function showcurrency() {
+    const code = calculator.currency();
+    const [toeuro, fromeuro] = [buttons.get('dmtoeuro'), buttons.get('eurotodm')];
+    if (code === 'DEM') {
+        document.title = tr('TFkalvex', 'Kalvex  EURO-DM    freeware');
+        toeuro.firstChild.textContent = 'DM => EURO';
+        fromeuro.firstChild.textContent = 'EURO => DM';
+        toeuro.setAttribute('aria-label', tr('Keypad', 'DM to euro'));
+        fromeuro.setAttribute('aria-label', tr('Keypad', 'euro to DM'));
+    } else {
+        document.title = tr('TFkalvex', 'Kalvex  EURO-%1    freeware').replace('%1', code);
+        toeuro.firstChild.textContent = `${code} => EURO`;
+        fromeuro.firstChild.textContent = `EURO => ${code}`;
+        toeuro.setAttribute('aria-label', tr('TFkalvex', '%1 to euro').replace('%1', currencyname(code)));
+        fromeuro.setAttribute('aria-label', tr('TFkalvex', 'euro to %1').replace('%1', currencyname(code)));
+    }
+}
+
+function choosecurrency(code, roundsup) {
+    const same = code === calculator.currency();
+    calculator.setcurrency(code, roundsup);
+    localStorage.setItem('kalvex.currency', code);
+    localStorage.setItem('kalvex.roundsup', String(calculator.roundsup()));
+    showcurrency();
+    let note = tr('TFkalvex', '%1 chosen').replace('%1', currencyname(code));
+    if (same || calculator.roundsup())
+        note = tr('TFkalvex', calculator.roundsup() ? '%1, rounded up as for wages and pensions' : '%1, rounded half up')
+            .replace('%1', note);
+    speak(note);
+}
+
+function showcurrencies() {
+    const list = $('currencylist');
+    list.replaceChildren(...currencies.map((c) => {
+        const option = document.createElement('option');
+        option.value = c.code;
+        option.textContent = tr('Currency', '%1 (%2), %3\u2013%4').replace('%1', currencyname(c.code))
+            .replace('%2', c.code).replace('%3', c.firstyear).replace('%4', c.lastyear);
+        option.selected = c.code === calculator.currency();
+        return option;
+    }));
+    const current = currencies.find((c) => c.code === calculator.currency());
+    $('roundsuplabel').hidden = !current.roundsup;
+    $('roundsup').checked = calculator.roundsup();
+    $('currencybox').showModal();
+    list.focus();
+}
+
+{
+    const kept = localStorage.getItem('kalvex.currency');
+    let region = '';
+    try {
+        region = new Intl.Locale(navigator.language).maximize().region ?? '';
+    } catch {
+        // No locale to be read: the Mark.
+    }
+    const code = kept ?? core.territorycurrency(region);
+    if (code)
+        calculator.setcurrency(code, kept !== null && localStorage.getItem('kalvex.roundsup') === 'true');
 }
 
 // The keyboard: the desktop's keys, whatever has the focus, except inside
@@ -393,6 +469,10 @@ $('paste1').addEventListener('click', async () => {
 });
 $('tape1').addEventListener('click', toggletape);
 $('about1').addEventListener('click', showabout);
+$('currency1').addEventListener('click', showcurrencies);
+$('currencylist').addEventListener('change', () => choosecurrency($('currencylist').value, $('roundsup').checked));
+$('roundsup').addEventListener('change', () => choosecurrency(calculator.currency(), $('roundsup').checked));
+$('currencyok').addEventListener('click', () => $('currencybox').close());
 $('okbtn').addEventListener('click', () => $('fabout').close());
 $('failureok').addEventListener('click', () => $('failurebox').close());
 // Escape does not close the about box.

@@ -32,9 +32,9 @@ for (const name of ['kalvexcore.js', 'kalvexcore.wasm'])
     fs.copyFileSync(path.join(args.core, name), path.join(output, name));
 
 // The contexts whose texts the page shows.
-const contexts = ['Failure', 'Keypad', 'TFkalvex', 'TapeModel', 'TapePanel', 'Tfabout'];
+const contexts = ['Failure', 'Keypad', 'TFkalvex', 'TapeModel', 'TapePanel', 'Tfabout', 'Currency', 'CurrencyMenu'];
 const messages = {};
-for (const language of ['de', 'en'])
+for (const language of ['de', 'en', 'bg'])
     messages[language] = readts(fs.readFileSync(path.join(source, 'translations', `kalvex_${language}.ts`), 'utf8'),
                                 contexts);
 const version = /project\(Kalvex VERSION ([0-9.]+)/.exec(fs.readFileSync(path.join(source, 'CMakeLists.txt'), 'utf8'))[1];
