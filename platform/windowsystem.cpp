@@ -1,20 +1,30 @@
 // Which window system gets which patch: the one place in the program that
 // asks Qt what it runs on.
 #include "widgets/clipboardrequest.h"
+#include "widgets/framesize.h"
 #include "widgets/placement.h"
 
 #include "wayland/waylandclipboardrequest.h"
+#include "wayland/waylandframesize.h"
 #include "x11/framewatch.h"
 #include "x11/x11clipboardrequest.h"
+#include "x11/x11framesize.h"
 
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QWidget>
 
 namespace {
 
 bool onx11()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+bool onwayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 // Qt's own clipboard, for the window systems without a reader of their own
@@ -29,6 +39,41 @@ public:
     void cancel() override {}
 };
 
+// Any other window system: one size in both hints while the window is in
+// its normal state; maximised, it takes whatever size it is given.
+class ToolkitFrameSize final : public QObject, public FrameSize {
+public:
+    explicit ToolkitFrameSize(QWidget *window) : window_(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    void setsize(QSize size) override
+    {
+        size_ = size;
+        follow();
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowStateChange)
+            follow();
+        return false;
+    }
+
+private:
+    void follow()
+    {
+        if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+            window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        else
+            window_->setFixedSize(size_);
+    }
+
+    QWidget *window_;
+    QSize size_;
+};
+
 } // namespace
 
 std::unique_ptr<ClipboardReader::Request> ClipboardReader::Request::make()
@@ -36,7 +81,7 @@ std::unique_ptr<ClipboardReader::Request> ClipboardReader::Request::make()
     if (onx11())
         if (std::unique_ptr<Request> x11 = makex11request())
             return x11;
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (onwayland())
         if (std::unique_ptr<Request> wayland = makewaylandrequest())
             return wayland;
     return std::make_unique<ToolkitRequest>();
@@ -48,4 +93,14 @@ void centreagainwhenframed(QWidget *window)
     // drawn, or places windows itself.
     if (onx11())
         watchframe(window);
+}
+
+std::unique_ptr<FrameSize> FrameSize::make(QWidget *window)
+{
+    if (onx11())
+        if (std::unique_ptr<FrameSize> x11 = makex11framesize(window))
+            return x11;
+    if (onwayland())
+        return makewaylandframesize(window);
+    return std::make_unique<ToolkitFrameSize>(window);
 }

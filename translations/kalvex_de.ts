@@ -166,6 +166,13 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
     </message>
 </context>
 <context>
+    <name>DialogCaption</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>Failure</name>
     <message>
         <source>&apos;%1&apos; ist kein gültiger Fließkommawert</source>

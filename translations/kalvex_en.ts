@@ -165,6 +165,13 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
     </message>
 </context>
 <context>
+    <name>DialogCaption</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>Failure</name>
     <message>
         <source>&apos;%1&apos; ist kein gültiger Fließkommawert</source>

@@ -1,9 +1,11 @@
-// Wayland: where the compositor leaves decorations to the client, Qt 6.4
-// draws its own frame, with minimise and maximise boxes on every window
-// whatever its flags ask for. The about box goes without it, under this
-// title bar. It can go once Qt's client-side frame honours the window's
-// flags, or the compositors it runs under decorate windows themselves
-// (xdg-decoration).
+// Wayland: no frame there follows a dialog's flags. Where the compositor
+// leaves decorations to the client, Qt 6.4 draws its own frame, with
+// minimise and maximise boxes on every window; a compositor that draws the
+// frame itself (kwin) gives a dialog a minimise box. The about box goes
+// unframed (Qt then asks no compositor for a frame), under this title bar.
+// It can go once Qt's client-side frame honours the window's flags and
+// the compositors can be told which boxes a dialog has (no protocol does
+// that yet).
 #include "widgets/dialogcaption.h"
 
 #include <QGuiApplication>
@@ -20,19 +22,17 @@ DialogCaption::DialogCaption(QWidget *dialog) : QWidget(dialog), closebox_(new Q
     closebox_->setFlat(true);
     // The dialog's keys stay with its own controls.
     closebox_->setFocusPolicy(Qt::NoFocus);
-    closebox_->setAccessibleName(QStringLiteral("Close"));
-    closebox_->setToolTip(QStringLiteral("Close"));
+    closebox_->setAccessibleName(tr("Close"));
+    closebox_->setToolTip(tr("Close"));
     connect(closebox_, &QPushButton::clicked, dialog, &QWidget::close);
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
 }
 
-bool DialogCaption::framedbyqt(const QWidget *owner)
+bool DialogCaption::needed()
 {
-    const QWindow *window = owner ? owner->windowHandle() : nullptr;
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && window &&
-           !window->frameMargins().isNull();
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 void DialogCaption::paintEvent(QPaintEvent *)

@@ -76,12 +76,30 @@ start() {
 # server), stopped by their process ids when it ends, after the program.
 HELPERS=()
 
-# windowmanager: starts openbox on the display and waits until it has set
-# itself up.
+# windowmanager [NAME]: starts a window manager (openbox unless named:
+# openbox or metacity) on the display and waits until it has set itself up.
+# Sets WM to its process id.
 windowmanager() {
-    HOME=$SCRATCH openbox --sm-disable --startup "touch $SCRATCH/wm-ready" >/dev/null 2>&1 &
-    HELPERS+=($!)
-    poll 400 test -e "$SCRATCH/wm-ready" || fail "openbox did not start"
+    local name=${1:-openbox}
+    rm -f "$SCRATCH/wm-ready"
+    case $name in
+    openbox) HOME=$SCRATCH openbox --sm-disable --startup "touch $SCRATCH/wm-ready" >/dev/null 2>&1 & ;;
+    metacity) HOME=$SCRATCH metacity --compositor=none >/dev/null 2>&1 & ;;
+    *) fail "no window manager $name" ;;
+    esac
+    WM=$!
+    HELPERS+=("$WM")
+    case $name in
+    openbox) poll 400 test -e "$SCRATCH/wm-ready" ;;
+    # It has taken the screen once it names its check window on the root.
+    *) poll 400 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ;;
+    esac || fail "$name did not start"
+}
+
+# stopwindowmanager: stops the window manager windowmanager started.
+stopwindowmanager() {
+    { kill "$WM" && wait "$WM"; } 2>/dev/null || true
+    xprop -root -remove _NET_SUPPORTING_WM_CHECK
 }
 
 # germanlocale: builds de_DE.UTF-8 in the scratch space, where the program

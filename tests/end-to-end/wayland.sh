@@ -5,7 +5,8 @@
 # give 12,5 + 7 = «19,5 »; Ctrl+C and Ctrl+V go through the Wayland
 # clipboard (wl-paste and wl-copy), a paste reading at most 4 KiB and giving
 # up on a holder that does not write; About opens a dialog of the main window,
-# as the compositor's protocol dump shows, and Exit ends the program.
+# as the compositor's protocol dump shows; the maximise box maximises and
+# restores the window, and Exit ends the program.
 # Run under tests/xserver/with-xvfb: wayland.sh PROGRAM
 source "$(dirname "$0")/driver.sh"
 source "$(dirname "$0")/weston.sh"
@@ -85,6 +86,42 @@ read -r left top right bottom <<<"$(aboutview)"
     fail "the about box is $((right - left))x$((bottom - top)) on the screen, framed by Qt"
 keys Return
 poll 200 grep -q "$about\.destroy" "$SCRATCH/protocol" || fail "Enter did not close the about box"
+
+# The maximise box of Qt's title bar, centred 41 pixels left of the
+# frame's right edge and 14 below its top: the window fills weston's output
+# as soon as weston answers, without waiting for another click, and the box
+# gives back the size, the place and the picture the window had.
+maximisebox() {
+    xdotool mousemove 1000 900
+    xdotool mousemove --window "$COMPOSITOR" $(($1 - 41)) $(($2 + 14))
+    xdotool mousemove_relative 1 0 click 1
+}
+shows() {
+    [ "$(mainview)" = "$1" ]
+}
+# Weston's pointer into the bottom-right corner, out of the pictures
+# (weston follows the X pointer once it has come in from outside).
+pointeraway() {
+    xdotool mousemove 1000 900
+    xdotool mousemove --window "$COMPOSITOR" 797 597
+    xdotool mousemove_relative 1 1
+}
+focusmain
+normalview=$(mainview)
+pointeraway
+windowpicture "$SCRATCH/normal.png"
+read -r left top right bottom <<<"$normalview"
+maximisebox "$right" "$top"
+poll 40 shows "0 0 800 600" || fail "the maximise box left the window at $(mainview), not over weston's 800x600"
+maximisebox 800 0
+poll 40 shows "$normalview" || fail "restored, the window stands at $(mainview), not at $normalview"
+pointeraway
+looksnormal() {
+    windowpicture "$SCRATCH/restored.png"
+    [ "$(compare -metric AE "$SCRATCH/restored.png" "$SCRATCH/normal.png" null: 2>&1)" = 0 ]
+}
+poll 40 looksnormal ||
+    fail "restored, the window looks different: $(compare -metric AE "$SCRATCH/restored.png" "$SCRATCH/normal.png" null: 2>&1) pixels"
 
 focusmain
 keys alt+x

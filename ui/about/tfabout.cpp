@@ -141,7 +141,7 @@ void Tfabout::setVisible(bool visible)
         activebefore_ = QApplication::activeWindow();
     if (visible && !placed_) {
         placed_ = true;
-        if (DialogCaption::framedbyqt(parentWidget()))
+        if (DialogCaption::needed())
             framewithcaption();
         create();
         // A dialog frame shows no icon; the program's icon stays on the
@@ -173,8 +173,9 @@ void Tfabout::changeEvent(QEvent *event)
         drawlogo();
 }
 
-// Qt's own frame would offer to minimise and maximise the box: it goes
-// without, under a title bar of its own above the same client area.
+// The window system's frame would offer to minimise (and Qt's to
+// maximise) the box: it goes without, under a title bar of its own above
+// the same client area.
 void Tfabout::framewithcaption()
 {
     // Before the window exists, so that Qt never frames it.

@@ -11,6 +11,7 @@
 #include "widgets/bevelpanel.h"
 #include "widgets/blankmenuentry.h"
 #include "widgets/clipboardreader.h"
+#include "widgets/framesize.h"
 #include "widgets/hintdisplay.h"
 #include "widgets/menubarstyle.h"
 #include "widgets/placement.h"
@@ -139,9 +140,10 @@ TFkalvex::TFkalvex(char decimalsep, QWidget *parent)
     connect(MainMenu1, &QMenuBar::triggered, hints_, &HintDisplay::cancel);
 
     // The display over the key pad, the key pad as large as its buttons
-    // need, and the menu bar over both.
-    normalsize_ = sizeHint();
-    setFixedSize(normalsize_);
+    // need, and the menu bar over both: the frame cannot be dragged to
+    // another size, but the window can be maximised.
+    framesize_ = FrameSize::make(this);
+    framesize_->setsize(sizeHint());
 
     // The conversions' buttons and the display choose the currency.
     for (QWidget *chooser : {static_cast<QWidget *>(display1), static_cast<QWidget *>(kalvex),
@@ -208,6 +210,8 @@ void TFkalvex::choosecurrency(const CurrencyChoice &choice)
                    : tr("%1, rounded half up").arg(note);
     display1->speaknote(note);
 }
+
+TFkalvex::~TFkalvex() = default;
 
 void TFkalvex::buildkeypad()
 {
@@ -449,9 +453,7 @@ void TFkalvex::Tape1Click()
     // The size follows the layout with or without the panel.
     centralWidget()->layout()->activate();
     layout()->activate();
-    normalsize_ = sizeHint();
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        setFixedSize(normalsize_);
+    framesize_->setsize(sizeHint());
     if (open)
         panel->scrolltonewest();
 }
@@ -463,17 +465,4 @@ void TFkalvex::showEvent(QShowEvent *event)
         centreonscreen(this);
     }
     QMainWindow::showEvent(event);
-}
-
-void TFkalvex::changeEvent(QEvent *event)
-{
-    // The frame has one size, so that no border offers to drag it to
-    // another; maximised, the window takes whatever size it is given.
-    if (event->type() == QEvent::WindowStateChange) {
-        if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        else
-            setFixedSize(normalsize_);
-    }
-    QMainWindow::changeEvent(event);
 }

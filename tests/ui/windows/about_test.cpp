@@ -190,7 +190,7 @@ void AboutTest::dialogframe()
 void AboutTest::owncaptionclosesthebox()
 {
     Tfabout box;
-    QVERIFY(!DialogCaption::framedbyqt(&box));
+    QVERIFY(!DialogCaption::needed());
     auto *caption = new DialogCaption(&box);
     caption->setGeometry(0, 0, box.width(), 24);
     box.show();

@@ -8,6 +8,7 @@
 #include "window/failuretext.h"
 #include "window/keypad.h"
 #include "window/tfkalvex.h"
+#include "widgets/dialogcaption.h"
 #include "widgets/speedbutton.h"
 
 #include <QAction>
@@ -50,6 +51,8 @@ private slots:
     void failuretexts();
     void aboutboxfits_data();
     void aboutboxfits();
+    void closeboxnamed_data();
+    void closeboxnamed();
 };
 
 // Which language the environment chooses, as the program itself reads it:
@@ -265,6 +268,29 @@ void LanguageTest::aboutboxfits()
         if (!inside.contains(label->geometry()))
             QFAIL(qPrintable(QStringLiteral("«%1» reaches out of the frame").arg(label->text())));
     }
+}
+
+void LanguageTest::closeboxnamed_data()
+{
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("C") << QStringList() << "Close";
+    QTest::newRow("de") << QStringList{"de_DE"} << QString::fromUtf8("Schließen");
+    QTest::newRow("en") << QStringList{"en_US"} << "Close";
+}
+
+// The about box's own close box, where it has one, is named and explained
+// in the language of the rest, for the eye and for a screen reader.
+void LanguageTest::closeboxnamed()
+{
+    QFETCH(QStringList, languages);
+    QFETCH(QString, name);
+    Translations translations(localeof(languages));
+    translations.install();
+    Tfabout box;
+    const DialogCaption caption(&box);
+    QCOMPARE(caption.closebox()->accessibleName(), name);
+    QCOMPARE(caption.closebox()->toolTip(), name);
 }
 
 QTEST_MAIN(LanguageTest)

@@ -5,18 +5,18 @@
 class QPushButton;
 
 // A dialog's own title bar: its title and a close box, and dragging the
-// bar moves the dialog. For window systems that leave the frame to the
-// program, where Qt's frame would give a dialog minimise and maximise
-// buttons as well. Defined by the platform layer.
+// bar moves the dialog. For window systems whose frames would give a
+// dialog minimise or maximise boxes whatever it asks for. Defined by the
+// platform layer.
 class DialogCaption : public QWidget {
     Q_OBJECT
 
 public:
     explicit DialogCaption(QWidget *dialog);
 
-    // Whether windows beside `owner`, which is shown, are framed by Qt
-    // itself rather than by the window system.
-    static bool framedbyqt(const QWidget *owner);
+    // Whether a dialog on the window system the application runs on needs
+    // a title bar of its own.
+    static bool needed();
 
     QPushButton *closebox() const { return closebox_; }
 

@@ -7,10 +7,12 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 
 class BevelPanel;
 class CurrencyMenu;
 class ClipboardReader;
+class FrameSize;
 class HelpWindow;
 class HintDisplay;
 class QAction;
@@ -28,6 +30,7 @@ class TFkalvex : public QMainWindow, private ukalvex::CalculatorView {
 public:
     // Numbers are entered and shown with the user's decimal separator.
     explicit TFkalvex(char decimalsep, QWidget *parent = nullptr);
+    ~TFkalvex() override;
 
     // The currency the conversions use, shown on their buttons, in the
     // title and the help. The Mark until set.
@@ -111,7 +114,6 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     void setdisplaycaption(std::string_view caption) override;
@@ -136,6 +138,7 @@ private:
     std::deque<std::function<void()>> held_;
     QDialog *aboutbox_ = nullptr;
     HelpWindow *help_ = nullptr;
-    QSize normalsize_;
+    // The frame's one size, kept by the window system's own means.
+    std::unique_ptr<FrameSize> framesize_;
     bool placed_ = false;
 };
