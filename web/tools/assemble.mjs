@@ -51,9 +51,11 @@ for (const [from, to, transparent] of pictures)
 for (const name of ['kalvex.svg', 'kalvex-256.png', 'kalvex-128.png', 'kalvex-32.png'])
     fs.copyFileSync(path.join(source, 'resources', 'icons', name), path.join(output, name));
 
-// Latin-1, the euro sign, and the signs the tape and the texts use.
-const unicodes = 'U+0020-007E,U+00A0-00FF,U+2013,U+2014,U+2018,U+2019,U+201A,U+201C,U+201D,U+201E,' +
-                 'U+2026,U+20AC,U+2212,U+221A,U+2248';
+// Latin-1 and the letters of the currencies' countries (Latin Extended-A,
+// Greek, Cyrillic for Bulgarian), the euro sign, and the signs the tape and
+// the texts use.
+const unicodes = 'U+0020-007E,U+00A0-017F,U+0370-03FF,U+0400-045F,U+2013,U+2014,U+2018,U+2019,U+201A,' +
+                 'U+201C,U+201D,U+201E,U+2026,U+20AC,U+2212,U+221A,U+2248';
 for (const [face, file] of [['LiberationSans-Regular.ttf', 'sans.woff2'], ['LiberationSans-Bold.ttf', 'sans-bold.woff2']]) {
     execFileSync(args.pyftsubset, [
         path.join('/usr/share/fonts/truetype/liberation2', face),
