@@ -4,6 +4,11 @@
 # is read-only once the program has started) and what later Debian releases
 # add to it (stack-clash and control-flow protection, checked standard
 # containers).
+# WebAssembly has none of these: its engine checks every indirect call's
+# type and keeps return addresses out of the program's memory.
+if(EMSCRIPTEN)
+    return()
+endif()
 include(CheckPIESupported)
 check_pie_supported(LANGUAGES CXX)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <ranges>
 #include <utility>
 
 namespace ukalvex {
@@ -25,11 +24,19 @@ constexpr std::size_t longestnote = 500;
 static_assert(mostterms * (RegisterText::capacity + 1) + 2 * RegisterText::capacity +
                   longestnote < 1 << 16);
 
+// The parts between each `at`, none of an empty text. Found by hand: the
+// standard library that emscripten builds the page with (libc++ 13) has no
+// views::split.
 std::vector<std::string_view> split(std::string_view text, char at)
 {
     std::vector<std::string_view> parts;
-    for (const auto part : text | std::views::split(at))
-        parts.emplace_back(part.begin(), part.end());
+    for (std::size_t from = 0; !text.empty();) {
+        const std::size_t end = text.find(at, from);
+        parts.push_back(text.substr(from, end == std::string_view::npos ? end : end - from));
+        if (end == std::string_view::npos)
+            break;
+        from = end + 1;
+    }
     return parts;
 }
 
@@ -198,7 +205,7 @@ std::optional<TapeEntry> TapeEntry::make(const std::vector<std::string_view> &te
 
 // The longest entry, four terms and the longest note, is far below 64 KiB.
 TapeEntry::TapeEntry(std::string_view fields)
-    : text_(std::make_unique_for_overwrite<char[]>(fields.size())),
+    : text_(new char[fields.size()]),
       size_(std::uint16_t(fields.size()))
 {
     std::copy(fields.begin(), fields.end(), text_.get());

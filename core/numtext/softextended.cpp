@@ -404,7 +404,11 @@ std::partial_ordering operator<=>(Extended a, Extended b)
     const bool nb = negative(b) && kb != Kind::zero;
     if (na != nb)
         return na ? std::partial_ordering::less : std::partial_ordering::greater;
-    const auto order = magnitude(a, ka) <=> magnitude(b, kb);
+    const auto [ea, sa] = magnitude(a, ka);
+    const auto [eb, sb] = magnitude(b, kb);
+    // Member by member: the standard library of some toolchains (libc++
+    // 14, which emscripten builds with) has no <=> for std::pair.
+    const std::partial_ordering order = ea != eb ? ea <=> eb : sa <=> sb;
     return na ? 0 <=> order : order;
 }
 

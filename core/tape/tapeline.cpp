@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <ranges>
 #include <vector>
 
 namespace {
@@ -59,11 +58,19 @@ std::optional<std::int64_t> readstamp(std::string_view text)
     return std::int64_t(at.time_since_epoch().count());
 }
 
+// The fields between the tabs, none of an empty line. Found by hand: the
+// standard library that emscripten builds the page with (libc++ 13) has no
+// views::split.
 std::vector<std::string_view> fields(std::string_view line)
 {
     std::vector<std::string_view> parts;
-    for (const auto part : line | std::views::split('\t'))
-        parts.emplace_back(part.begin(), part.end());
+    for (std::size_t from = 0; !line.empty();) {
+        const std::size_t end = line.find('\t', from);
+        parts.push_back(line.substr(from, end == std::string_view::npos ? end : end - from));
+        if (end == std::string_view::npos)
+            break;
+        from = end + 1;
+    }
     return parts;
 }
 

@@ -144,7 +144,9 @@ TEST_P(Parse, VeryLongTexts)
 // operation, division by zero and overflow; this program masks every fault
 // and tests the flags instead (fpu::calculationmode), but a caller may still
 // run with faults trapped and another rounding. Parsing silences the faults
-// while it works, and whatever mode it finds, it leaves.
+// while it works, and whatever mode it finds, it leaves. WebAssembly has
+// neither traps nor another rounding, so no caller there has another mode.
+#ifdef FE_OVERFLOW
 class CallerMode {
 public:
     explicit CallerMode(int enabled)
@@ -158,10 +160,12 @@ public:
         setfpumode();
     }
 };
+#endif
 
 constexpr const char *flaggingtexts[] = {"1E4933", "1E-4940", "1E-4999", "1E-4932", "x",
                                          "18446744073709551617", "0,1", "12345678901234567890x"};
 
+#ifdef FE_OVERFLOW
 TEST_P(Parse, LeavesTheModeAsFound)
 {
     if (!fpu::hardware)
@@ -179,6 +183,7 @@ TEST_P(Parse, LeavesTheModeAsFound)
     }
     EXPECT_EQ(hexof(parsenumber(text("0,1"), separator())), "CDCCCCCCCCCCCCCCFB3F") << "rounded to nearest";
 }
+#endif
 
 // Overflow, underflow and a subnormal operand leave no flag behind. An
 // inexact flag may stay, unless the caller's mode would trap it: a flag left
@@ -190,16 +195,20 @@ TEST_P(Parse, LeavesNoFaultFlagSet)
         int trapped;
     } modes[] = {
         {"the calculation mode", 0},
+#ifdef FE_OVERFLOW
         {"every fault trapped", FE_ALL_EXCEPT},
         {"only inexact trapped", FE_INEXACT},
+#endif
     };
     for (const auto &m : modes) {
         if (m.trapped && !fpu::hardware)
             continue; // the software unit has the calculation mode only
         SCOPED_TRACE(m.name);
+#ifdef FE_OVERFLOW
         std::optional<CallerMode> mode;
         if (m.trapped)
             mode.emplace(m.trapped);
+#endif
         const std::uint16_t allowed = m.trapped ? 0 : fpu::inexact;
         for (const char *written : flaggingtexts) {
             SCOPED_TRACE(text(written));
