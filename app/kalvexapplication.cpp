@@ -35,6 +35,9 @@ void KalvexApplication::reportfailure(const QString &message)
     const QPointer<QWidget> activebefore = active;
     QMessageBox &box = failurebox(activebefore);
     box.setText(failuremessage(message));
+    // A screen reader names the box by its message, not by the program's
+    // name, which the title bar shows.
+    box.setAccessibleName(box.text());
     box.exec();
     // The window system hands the keyboard on to whatever lies under the
     // pointer, or to a window manager's choice; the window the failure

@@ -380,6 +380,14 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
         <source>«%1»</source>
         <translation>„%1“</translation>
     </message>
+    <message>
+        <source>Comma or period (, .)</source>
+        <translation>Запетая или точка (, .)</translation>
+    </message>
+    <message>
+        <source>With the tape open, take the keyboard to its newest entry; there %1 gives it back, and %2 or the Menu key opens the entries&apos; menu</source>
+        <translation>При отворена лента клавиатурата отива на най-новия запис; там %1 я връща, а %2 или клавишът за меню отваря менюто на записите</translation>
+    </message>
 </context>
 <context>
     <name>KalvexApplication</name>
@@ -482,6 +490,22 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
         <source>round to whole number</source>
         <translation>закръгляне до цяло число</translation>
     </message>
+    <message>
+        <source>key %1</source>
+        <translation>клавиш %1</translation>
+    </message>
+    <message>
+        <source>keys %1</source>
+        <translation>клавиши %1</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> или </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>TFkalvex</name>
@@ -532,6 +556,22 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
     <message>
         <source>%1, rounded half up</source>
         <translation>%1, закръгляне по регламента</translation>
+    </message>
+    <message>
+        <source>%1, as %2 does</source>
+        <translation>%1, както %2</translation>
+    </message>
+    <message>
+        <source>Memory: %1</source>
+        <translation>Памет: %1</translation>
+    </message>
+    <message>
+        <source>Memory cleared</source>
+        <translation>Паметта е изчистена</translation>
+    </message>
+    <message>
+        <source>The memory is empty</source>
+        <translation>Паметта е празна</translation>
     </message>
 </context>
 <context>
@@ -667,10 +707,6 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
         <translation>Копиране на лентата</translation>
     </message>
     <message>
-        <source>Undo clear tape</source>
-        <translation>Отмяна на изчистването на лентата</translation>
-    </message>
-    <message>
         <source>Tape</source>
         <translation>Лента</translation>
     </message>
@@ -681,10 +717,6 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
     <message>
         <source>Copy</source>
         <translation>Копиране</translation>
-    </message>
-    <message>
-        <source>Copy whole tape</source>
-        <translation>Копиране на лентата</translation>
     </message>
     <message>
         <source>Clear tape</source>
@@ -745,6 +777,10 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
     <message>
         <source>Keep the tape when Kalvex ends</source>
         <translation>Запазване на лентата при затваряне на Kalvex</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Копиране на всичко</translation>
     </message>
 </context>
 <context>

@@ -330,6 +330,10 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
         <translation>Hilfe; die Pfeiltasten lesen sie Zeile für Zeile</translation>
     </message>
     <message>
+        <source>Comma or period (, .)</source>
+        <translation>Komma oder Punkt (, .)</translation>
+    </message>
+    <message>
         <source>Convert the amount shown, as the euro regulation rounds (see below)</source>
         <translation>Den angezeigten Betrag umrechnen, gerundet wie die Euro-Verordnung es vorschreibt (siehe unten)</translation>
     </message>
@@ -380,6 +384,10 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
     <message>
         <source>«%1»</source>
         <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>With the tape open, take the keyboard to its newest entry; there %1 gives it back, and %2 or the Menu key opens the entries&apos; menu</source>
+        <translation>Bei offenem Rechenstreifen die Tastatur auf seinen neuesten Eintrag bringen; dort gibt %1 sie zurück, und %2 oder die Menütaste öffnet das Menü der Einträge</translation>
     </message>
 </context>
 <context>
@@ -483,6 +491,22 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
         <source>round to whole number</source>
         <translation>auf ganze Zahl runden</translation>
     </message>
+    <message>
+        <source>key %1</source>
+        <translation>Taste %1</translation>
+    </message>
+    <message>
+        <source>keys %1</source>
+        <translation>Tasten %1</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>TFkalvex</name>
@@ -511,6 +535,18 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
         <translation>Ü&amp;ber</translation>
     </message>
     <message>
+        <source>%1, as %2 does</source>
+        <translation>%1, wie %2</translation>
+    </message>
+    <message>
+        <source>Memory: %1</source>
+        <translation>Speicher: %1</translation>
+    </message>
+    <message>
+        <source>Memory cleared</source>
+        <translation>Speicher gelöscht</translation>
+    </message>
+    <message>
         <source>Kalvex  EURO-%1    freeware</source>
         <translation>Kalvex  EURO-%1    Freeware</translation>
     </message>
@@ -533,6 +569,10 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
     <message>
         <source>%1, rounded half up</source>
         <translation>%1, kaufmännisch gerundet</translation>
+    </message>
+    <message>
+        <source>The memory is empty</source>
+        <translation>Der Speicher ist leer</translation>
     </message>
 </context>
 <context>
@@ -668,10 +708,6 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
         <translation>Rechenstreifen kopieren</translation>
     </message>
     <message>
-        <source>Undo clear tape</source>
-        <translation>Löschen des Rechenstreifens rückgängig machen</translation>
-    </message>
-    <message>
         <source>Tape</source>
         <translation>Rechenstreifen</translation>
     </message>
@@ -682,10 +718,6 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
     <message>
         <source>Copy</source>
         <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Copy whole tape</source>
-        <translation>Rechenstreifen kopieren</translation>
     </message>
     <message>
         <source>Clear tape</source>
@@ -702,6 +734,10 @@ Ein Taschenrechner für D-Mark und Euro (1 Euro = 1,95583 DM).
     <message>
         <source>Clear the tape; Undo clear brings it back until the next entry</source>
         <translation>Den Rechenstreifen löschen; „Löschen rückgängig machen“ holt ihn bis zum nächsten Eintrag zurück</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Alles kopieren</translation>
     </message>
     <message>
         <source>Copy the whole tape as text, a row each of calculation, result and unit; Ctrl+C in the list copies the selected entries</source>

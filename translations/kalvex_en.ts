@@ -329,6 +329,10 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
         <translation>Help; the arrow keys read it line by line</translation>
     </message>
     <message>
+        <source>Comma or period (, .)</source>
+        <translation>Comma or period (, .)</translation>
+    </message>
+    <message>
         <source>Convert the amount shown, as the euro regulation rounds (see below)</source>
         <translation>Convert the amount shown, as the euro regulation rounds (see below)</translation>
     </message>
@@ -379,6 +383,10 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
     <message>
         <source>«%1»</source>
         <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>With the tape open, take the keyboard to its newest entry; there %1 gives it back, and %2 or the Menu key opens the entries&apos; menu</source>
+        <translation>With the tape open, take the keyboard to its newest entry; there %1 gives it back, and %2 or the Menu key opens the entries&apos; menu</translation>
     </message>
 </context>
 <context>
@@ -482,6 +490,22 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
         <source>round to whole number</source>
         <translation>round to whole number</translation>
     </message>
+    <message>
+        <source>key %1</source>
+        <translation>key %1</translation>
+    </message>
+    <message>
+        <source>keys %1</source>
+        <translation>keys %1</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>TFkalvex</name>
@@ -510,6 +534,18 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
         <translation>&amp;About</translation>
     </message>
     <message>
+        <source>%1, as %2 does</source>
+        <translation>%1, as %2 does</translation>
+    </message>
+    <message>
+        <source>Memory: %1</source>
+        <translation>Memory: %1</translation>
+    </message>
+    <message>
+        <source>Memory cleared</source>
+        <translation>Memory cleared</translation>
+    </message>
+    <message>
         <source>Kalvex  EURO-%1    freeware</source>
         <translation>Kalvex  EURO-%1    freeware</translation>
     </message>
@@ -532,6 +568,10 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
     <message>
         <source>%1, rounded half up</source>
         <translation>%1, rounded half up</translation>
+    </message>
+    <message>
+        <source>The memory is empty</source>
+        <translation>The memory is empty</translation>
     </message>
 </context>
 <context>
@@ -667,10 +707,6 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
         <translation>Copy tape</translation>
     </message>
     <message>
-        <source>Undo clear tape</source>
-        <translation>Undo clear tape</translation>
-    </message>
-    <message>
         <source>Tape</source>
         <translation>Tape</translation>
     </message>
@@ -681,10 +717,6 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
     <message>
         <source>Copy</source>
         <translation>Copy</translation>
-    </message>
-    <message>
-        <source>Copy whole tape</source>
-        <translation>Copy whole tape</translation>
     </message>
     <message>
         <source>Clear tape</source>
@@ -701,6 +733,10 @@ A pocket calculator for Deutsche Mark and euro (1 euro = 1.95583 DM).
     <message>
         <source>Clear the tape; Undo clear brings it back until the next entry</source>
         <translation>Clear the tape; Undo clear brings it back until the next entry</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Copy all</translation>
     </message>
     <message>
         <source>Copy the whole tape as text, a row each of calculation, result and unit; Ctrl+C in the list copies the selected entries</source>

@@ -1,38 +1,108 @@
-// Qt 6.4 with Orca: the AT-SPI bridge sends a name change in a form Orca
-// takes for no change, and Orca drops a label's text changes, so neither
-// would have the display's numbers spoken. The display is exported with a
-// role and a value that make Orca present it again on every number. Qt 6.8's
-// announcement event (QAccessibleAnnouncementEvent) replaces it.
-#include "widgets/panelaccessible.h"
+// How screen readers hear a panel's caption on Qt 6.4, through its AT-SPI
+// bridge and Orca 43. Qt 6.8's announcement event (QAccessibleAnnouncementEvent)
+// says a text without any of this; with it, say() becomes that one event
+// and the status area and the news object below can go.
+//
+// Orca speaks a change only of the object that holds the focus, never one
+// of a label, and no change that leaves a name as it was: neither a result
+// equal to the last one nor a result while the keyboard is in the tape
+// would be heard. What it does speak wherever the focus is: an object of
+// the role Notification that is shown, and inside a status bar it says no
+// role word before or after it. So the panel is a label in a status area
+// and holds one such object, its news, which is shown again with each
+// text. A label in a status bar is read without the word "label" too, so
+// that a focused panel is read as its number alone.
+
+#include "widgets/panelvoice.h"
 
 #include "widgets/bevelpanel.h"
 
 #include <QAccessibleWidget>
+#include <QPointer>
+#include <QWindow>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
-// A panel with a caption is named by what it shows, and its accessible
-// description says what it is; its text is that caption, for reading only:
-// no caret, no selection. The key pad, without a caption, is a plain pane
-// named by its accessible name.
-//
-// The display's role is Animation, a changing picture, because that is
-// the one role Orca presents by the name alone: every number is spoken as
-// the number, with no role word after it, and "where am I" adds the
-// description ("500 display"). As a label, Orca said "label" after every
-// number and never the description.
-class PanelAccessible final : public QAccessibleWidget,
-                        public QAccessibleTextInterface,
-                        public QAccessibleValueInterface {
+// A holder that screen readers take for a status bar.
+class StatusArea final : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+};
+
+// What the panel has to say, read out by a screen reader when it is shown.
+// It is no widget: it draws nothing and takes no room.
+class NewsAccessible final : public QAccessibleInterface {
+public:
+    explicit NewsAccessible(BevelPanel *panel) : panel_(panel) {}
+
+    bool isValid() const override { return !panel_.isNull(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override
+    {
+        return panel_ ? panel_->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(panel_.data());
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? text_ : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        return panel_ ? QRect(panel_->mapToGlobal(QPoint(0, 0)), panel_->size()) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        state.invisible = text_.isEmpty() || !panel_ || !panel_->isVisible();
+        return state;
+    }
+
+    void say(const QString &text)
+    {
+        text_ = text;
+        // The name first, so that a reader that keeps names hears the new
+        // one; shown, it is spoken.
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+
+private:
+    QPointer<BevelPanel> panel_;
+    QString text_;
+};
+
+// A panel with a caption is a label named by what it shows, and its
+// accessible description says what it is; its text is that caption, for
+// reading only: no caret, no selection. The key pad, without a caption, is
+// a plain pane named by its accessible name.
+class PanelAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit PanelAccessible(BevelPanel *panel) : QAccessibleWidget(panel) {}
+    ~PanelAccessible() override
+    {
+        if (news_)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(news_));
+    }
 
     QAccessible::Role role() const override
     {
-        return hascaption() ? QAccessible::Animation : QAccessible::Pane;
+        return hascaption() ? QAccessible::StaticText : QAccessible::Pane;
     }
 
     QString text(QAccessible::Text t) const override
@@ -46,9 +116,25 @@ public:
     {
         if (type == QAccessible::TextInterface && hascaption())
             return static_cast<QAccessibleTextInterface *>(this);
-        if (type == QAccessible::ValueInterface && hascaption())
-            return static_cast<QAccessibleValueInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The news is the only child; the key pad's buttons are its own.
+    int childCount() const override
+    {
+        return news_ ? 1 : QAccessibleWidget::childCount();
+    }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (news_)
+            return index == 0 ? news_ : nullptr;
+        return QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (news_)
+            return child == news_ ? 0 : -1;
+        return QAccessibleWidget::indexOfChild(child);
     }
 
     QString text(int start, int end) const override
@@ -77,45 +163,47 @@ public:
         return {};
     }
 
-    // The value counts the captions spoken. A screen reader speaks the
-    // panel that holds the focus again whenever its value changes, which
-    // is the one change it presents even when the caption is the same as
-    // before: Orca drops any name change that leaves the name as it was,
-    // and every one Qt's bridge sends (it hands over the object, not the
-    // new name).
-    QVariant currentValue() const override { return spoken_; }
-    void setCurrentValue(const QVariant &) override {}
-    QVariant maximumValue() const override { return std::numeric_limits<int>::max(); }
-    QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 1; }
-    int countspoken() { return ++spoken_; }
+    // Made when the panel first has something to say.
+    NewsAccessible *news()
+    {
+        if (!news_) {
+            news_ = new NewsAccessible(panel());
+            QAccessible::registerAccessibleInterface(news_);
+        }
+        return news_;
+    }
 
 private:
-    int spoken_ = 0;
+    NewsAccessible *news_ = nullptr;
 
     BevelPanel *panel() const { return static_cast<BevelPanel *>(widget()); }
     bool hascaption() const { return !panel()->caption().isEmpty(); }
-    QString spoken() const
-    {
-        const QString caption = spokencaption(panel()->caption());
-        return panel()->note().isEmpty() ? caption : panel()->note() + QStringLiteral(", ") + caption;
-    }
+    QString spoken() const { return spokencaption(panel()->caption()); }
 };
 
 QAccessibleInterface *panelfactory(const QString &classname, QObject *object)
 {
-    if (classname == QLatin1String(BevelPanel::staticMetaObject.className()) && object &&
-        object->isWidgetType())
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (classname == QLatin1String(BevelPanel::staticMetaObject.className()))
         return new PanelAccessible(static_cast<BevelPanel *>(object));
+    if (classname == QLatin1String(StatusArea::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StatusBar);
     return nullptr;
 }
 
 } // namespace
 
-void installpanelaccessible()
+void PanelVoice::install()
 {
     static const bool installed = (QAccessible::installFactory(panelfactory), true);
     (void)installed;
+}
+
+QWidget *PanelVoice::makestatusarea(QWidget *parent)
+{
+    install();
+    return new StatusArea(parent);
 }
 
 QString spokencaption(const QString &caption)
@@ -126,11 +214,9 @@ QString spokencaption(const QString &caption)
     return caption.left(end);
 }
 
-void announcecaption(BevelPanel *panel, const QString &before)
+void PanelVoice::captionchanged(BevelPanel *panel, const QString &before)
 {
-    const QString was = spokencaption(before);
-    const QString now = spokencaption(panel->caption());
-    if (now == was)
+    if (spokencaption(panel->caption()) == spokencaption(before))
         return;
     // Only the name: a screen reader that hears of text deleted after
     // Backspace or Delete speaks the deleted text, as in an editor.
@@ -138,13 +224,13 @@ void announcecaption(BevelPanel *panel, const QString &before)
     QAccessible::updateAccessibility(&renamed);
 }
 
-void speakcaption(BevelPanel *panel)
+void PanelVoice::say(BevelPanel *panel, const QString &text)
 {
-    if (!QAccessible::isActive() || panel->caption().isEmpty())
+    if (!QAccessible::isActive() || text.isEmpty())
         return;
     auto *face = static_cast<PanelAccessible *>(QAccessible::queryAccessibleInterface(panel));
-    if (!face)
-        return;
-    QAccessibleValueChangeEvent spoken(panel, face->countspoken());
-    QAccessible::updateAccessibility(&spoken);
+    if (face && face->role() == QAccessible::StaticText)
+        face->news()->say(text);
 }
+
+#include "panelaccessible.moc"

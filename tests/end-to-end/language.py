@@ -86,17 +86,18 @@ def waitfor(app, role, name, what):
     return window
 
 
-def focus(window):
-    """Gives the keyboard to the program's top-level window of that title;
-    returns its X window."""
-    xid = xdotool("search", "--sync", "--onlyvisible", "--name", f"^{window.name}$").split()[0]
+def focus(window, title=None):
+    """Gives the keyboard to the program's top-level window of that title,
+    by default its name; returns its X window."""
+    title = window.name if title is None else title
+    xid = xdotool("search", "--sync", "--onlyvisible", "--name", f"^{title}$").split()[0]
     xdotool("windowfocus", "--sync", xid)
     return xid
 
 
-def close(window, key, what):
+def close(window, key, what, title=None):
     """The key, typed in the window, closes it."""
-    focus(window)
+    focus(window, title)
     xdotool("key", "--clearmodifiers", key)
     poll(lambda: not has(window, pyatspi.STATE_SHOWING), f"{key} did not close {what}")
 
@@ -153,13 +154,21 @@ def run(kalvex, tr):
     if menu != expected:
         fail(f"the menu bar reads {menu}, expected {expected}")
     print(f"The menu bar: {', '.join(menu)}")
+    # A key is described by its hint and the keys that press it.
+    def described(hint, keys):
+        key = tr("Keypad", "key %1").replace("%1", keys)
+        return tr("Keypad", "%1; %2").replace("%1", hint).replace("%2", key) if hint else key
+
     clear = find(frame, pyatspi.ROLE_PUSH_BUTTON, name=tr("Keypad", "clear"))
-    if clear.description != tr("Keypad", "clear"):
+    if clear.description != described(tr("Keypad", "clear"), "Esc"):
         fail(f"the key CL is described as {clear.description!r}")
     recall = find(frame, pyatspi.ROLE_PUSH_BUTTON, name=tr("Keypad", "memory recall"),
-                  description=tr("Keypad", "read memory"))
-    sign = find(frame, pyatspi.ROLE_PUSH_BUTTON, name=tr("Keypad", "change sign"))
-    display = find(frame, pyatspi.ROLE_ANIMATION, description=tr("TFkalvex", "display"))
+                  description=described(tr("Keypad", "read memory"), "F6"))
+    sign = find(frame, pyatspi.ROLE_PUSH_BUTTON, name=tr("Keypad", "change sign"),
+                description=described("", "F9"))
+    display = find(frame, pyatspi.ROLE_LABEL, description=tr("TFkalvex", "display"))
+    if display.parent.getRole() != pyatspi.ROLE_STATUS_BAR:
+        fail(f"the display stands in a {display.parent.getRoleName()}, not a status bar")
     print(f"The key CL: {clear.name!r}, hint {clear.description!r}")
 
     # The about box, opened with Alt+A in every language.
@@ -194,15 +203,18 @@ def run(kalvex, tr):
         return failure is not None
 
     poll(failed, f"no message box says {message!r}")
+    # A screen reader names it by its message; its title is the program's.
+    if failure.name != message:
+        fail(f"the message box is named {failure.name!r}, not by its message {message!r}")
     print(f"The message box {failure.name!r}: {message!r}")
-    close(failure, "Return", "the message box")
+    close(failure, "Return", "the message box", title="kalvex")
 
     # The help, on F1.
     xdotool("windowfocus", "--sync", window)
     xdotool("key", "--clearmodifiers", "Escape", "1", "2")
     poll(lambda: shown(display) == "12", f"typing 12 shows {shown(display)!r}")
     xdotool("key", "--clearmodifiers", "F1")
-    helpwindow = waitfor(app, pyatspi.ROLE_DIALOG, tr("HelpWindow", "Kalvex Help"), "F1")
+    helpwindow = waitfor(app, pyatspi.ROLE_FRAME, tr("HelpWindow", "Kalvex Help"), "F1")
     text = next((node for node in descendants(helpwindow)
                  if node.name == tr("HelpWindow", "Help; the arrow keys read it line by line")
                  and "Text" in pyatspi.listInterfaces(node)),

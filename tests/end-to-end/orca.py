@@ -32,26 +32,38 @@ import time
 MODIFIERS = {"left shift", "right shift", "left control", "right control", "left alt",
              "right alt"}
 # Each locale the program is heard under: its decimal separator, and in its
-# language the window's title, what the display is, the menu line, the
-# help's text, the tape's word for a rounding, and what a change of the
-# currency says.
+# language the window's title, the menu line, the help's text, the tape's
+# name and words, the memory's news, the first entry of the tape's menu,
+# the message of a failure and what a change of the currency says.
 LOCALES = [
     ("de_DE.UTF-8", ",", {"title": "Kalvex  EURO-DM    Freeware frame.",
-                          "display": "Anzeige",
                           "menu": "Beenden Kopieren Über",
                           "rounded": "gerundet",
-                          "schilling": "Österreichischer Schilling gewählt, 500",
-                          "mark": "Deutsche Mark gewählt, 500",
-                          "help": "Hilfe; die Pfeiltasten lesen sie Zeile für Zeile label."}),
+                          "schilling": "Österreichischer Schilling gewählt",
+                          "mark": "Deutsche Mark gewählt",
+                          "help": "Hilfe; die Pfeiltasten lesen sie Zeile für Zeile label.",
+                          "tape": "Rechenstreifen.",
+                          "plus": "plus", "times": "mal", "equals": "gleich",
+                          "memory": "Speicher: {}.", "cleared": "Speicher gelöscht.",
+                          "empty": "Der Speicher ist leer.",
+                          "copy": "Kopieren.",
+                          "failure": "'-' ist kein gültiger Fließkommawert."}),
     ("en_US.UTF-8", ".", {"title": "Kalvex  EURO-DM    freeware frame.",
-                          "display": "display",
                           "menu": "Exit Copy About",
                           "rounded": "rounded is",
-                          "schilling": "Austrian schilling chosen, 500",
-                          "mark": "Deutsche Mark chosen, 500",
-                          "help": "Help; the arrow keys read it line by line label."}),
+                          "schilling": "Austrian schilling chosen",
+                          "mark": "Deutsche Mark chosen",
+                          "help": "Help; the arrow keys read it line by line label.",
+                          "tape": "Tape.",
+                          "plus": "plus", "times": "times", "equals": "equals",
+                          "memory": "Memory: {}.", "cleared": "Memory cleared.",
+                          "empty": "The memory is empty.",
+                          "copy": "Copy.",
+                          "failure": "'-' is not a valid floating-point value."}),
 ]
-SETTLE = 0.8  # seconds without speech after which a step has said everything
+# Seconds without speech after which a step has said everything: Orca
+# speaks a step's words within a few hundredths of a second of each other.
+QUIET = 0.3
 
 
 def fail(message):
@@ -125,6 +137,11 @@ class Speech:
         return self.collect(lambda heard: any(words in said for said in heard), what,
                             f"{words!r} among it", seconds)
 
+    def hearsall(self, expected, what, seconds=15):
+        """The same until each of `expected` has been said, in order, with
+        anything between."""
+        return self.collect(lambda heard: inorder(heard, expected), what, expected, seconds)
+
     def collect(self, done, what, expected, seconds):
         heard = []
         deadline = time.monotonic() + seconds
@@ -134,11 +151,18 @@ class Speech:
             if fresh:
                 heard += fresh
                 quiet_since = time.monotonic()
-            if done(heard) and time.monotonic() - quiet_since >= SETTLE:
+            if done(heard) and time.monotonic() - quiet_since >= QUIET:
                 return heard
             if time.monotonic() > deadline:
                 fail(f"{what}: Orca said {heard}, expected {expected}")
             time.sleep(0.05)
+
+
+def inorder(heard, expected):
+    """Whether each of `expected` was said, in order; a tape entry may be
+    said after its date."""
+    said = iter(heard)
+    return all(any(s == e or s.endswith(f". {e}") for s in said) for e in expected)
 
 
 def contains(heard, expected):
@@ -266,53 +290,78 @@ def paste(processes, text):
     return server
 
 
-def steps(calculator, s):
+def steps(calculator, s, words):
     """The table: what the user does, and every word Orca must say after it.
     `s` is the locale's decimal separator. A number is spoken once as it
     appears, the same number again too; keys are echoed by Orca itself."""
     key, click = calculator.key, calculator.click
+    memory = words["memory"].format
     return [
         # Every new number, once, in the locale's notation.
-        ("7", key("7"), ["7", "7"]),
+        ("7", key("7"), ["7", "7."]),
         ("+", key("plus"), ["plus"]),
-        ("1", key("1"), ["1", "1"]),
-        ("2", key("2"), ["2", "12"]),
+        ("1", key("1"), ["1", "1."]),
+        ("2", key("2"), ["2", "12."]),
         (",", key("comma"), ["comma", f"12{s}"]),
-        ("5", key("5"), ["5", f"12{s}5"]),
-        ("=", key("Return"), ["return", f"19{s}5"]),
-        ("Escape", key("Escape"), ["escape", "0"]),
-        ("1", key("1"), ["1", "1"]),
+        ("5", key("5"), ["5", f"12{s}5."]),
+        ("=", key("Return"), ["return", f"19{s}5."]),
+        ("Escape", key("Escape"), ["escape", "0."]),
+        ("1", key("1"), ["1", "1."]),
         ("/", key("slash"), ["slash"]),
-        ("0", key("0"), ["0", "0"]),
-        ("=", key("Return"), ["return", "error"]),
-        ("CL", click("btnclear"), ["0"]),
+        ("0", key("0"), ["0", "0."]),
+        ("=", key("Return"), ["return", "error."]),
+        ("CL", click("btnclear"), ["0."]),
         # The same number again.
-        ("3", key("3"), ["3", "3"]),
+        ("3", key("3"), ["3", "3."]),
         (",", key("comma"), ["comma", f"3{s}"]),
-        ("7", key("7"), ["7", f"3{s}7"]),
+        ("7", key("7"), ["7", f"3{s}7."]),
         ("+", key("plus"), ["plus"]),
-        ("0", key("0"), ["0", "0"]),
-        ("=", key("Return"), ["return", f"3{s}7"]),
-        ("= again", key("Return"), ["return", f"3{s}7"]),
-        ("Escape", key("Escape"), ["escape", "0"]),
-        ("7", key("7"), ["7", "7"]),
+        ("0", key("0"), ["0", "0."]),
+        ("=", key("Return"), ["return", f"3{s}7."]),
+        ("= again", key("Return"), ["return", f"3{s}7."]),
+        ("Escape", key("Escape"), ["escape", "0."]),
+        ("7", key("7"), ["7", "7."]),
         ("+", key("plus"), ["plus"]),
-        ("7 again", key("7"), ["7", "7"]),
-        ("MS", click("btnms"), []),
-        ("MR", click("btnmr"), ["7"]),
+        ("7 again", key("7"), ["7", "7."]),
+        # The memory says what it did.
+        ("MS", click("btnms"), [memory("7")]),
+        ("MR", click("btnmr"), ["7."]),
         # Results of every kind.
-        ("%", key("percent"), ["percent", f"0{s}49"]),
-        ("CE", key("Delete"), ["delete", "0"]),
-        ("4", key("4"), ["4", "4"]),
-        ("9", key("9"), ["9", "49"]),
-        ("@", key("at"), ["at", "7"]),
-        ("DM => EURO", click("kalvex"), [f"3{s}58"]),
-        ("EURO => DM", click("eurodm"), [f"7{s}00"]),
-        ("round", click("btnround2"), ["7"]),
-        ("1", key("1"), ["1", "1"]),
-        ("2", key("2"), ["2", "12"]),
-        ("backspace", key("BackSpace"), ["backspace", "1"]),
-        ("paste", key("ctrl+v"), ["500"]),
+        ("%", key("percent"), ["percent", f"0{s}49."]),
+        ("CE", key("Delete"), ["delete", "0."]),
+        ("4", key("4"), ["4", "4."]),
+        ("9", key("9"), ["9", "49."]),
+        ("@", key("at"), ["at", "7."]),
+        ("DM => EURO", click("kalvex"), [f"3{s}58."]),
+        ("EURO => DM", click("eurodm"), [f"7{s}00."]),
+        ("round", click("btnround2"), ["7."]),
+        ("1", key("1"), ["1", "1."]),
+        ("2", key("2"), ["2", "12."]),
+        ("backspace", key("BackSpace"), ["backspace", "1."]),
+        # Every command on a key.
+        ("Ctrl+E", key("ctrl+e"), [f"0{s}51."]),
+        ("Ctrl+D", key("ctrl+d"), [f"1{s}00."]),
+        ("F9", key("F9"), ["-1."]),
+        ("F8", key("F8"), [memory("6")]),
+        ("F5", key("F5"), [words["cleared"]]),
+        ("MR while empty", click("btnmr"), [words["empty"]]),
+        ("F6 while empty", key("F6"), [words["empty"]]),
+        ("F7", key("F7"), [memory("-1")]),
+        ("MC", click("btnmc"), [words["cleared"]]),
+        # A digit the entry refuses leaves the number as it was.
+        ("Escape", key("Escape"), ["escape", "0."]),
+        *[(digit, key(digit), [digit, "12345678901234"[:place + 1] + "."])
+          for place, digit in enumerate("12345678901234")],
+        ("refused 5", key("5"), ["5", "12345678901234."]),
+        ("Escape", key("Escape"), ["escape", "0."]),
+        # A failure's message box is named by its message.
+        ("1", key("1"), ["1", "1."]),
+        ("F9", key("F9"), ["-1."]),
+        ("backspace", key("BackSpace"), ["backspace", "-"]),
+        ("F9 on -", key("F9"), [f"alert {words['failure']}", "OK push button."]),
+        ("OK", key("Return"), ["return", words["title"], "-"]),
+        ("Escape", key("Escape"), ["escape", "0."]),
+        ("paste", key("ctrl+v"), ["500."]),
     ]
 
 
@@ -320,10 +369,10 @@ def session(processes, program, environment, places, speech, s, words):
     calculator = Calculator(processes, program, environment, places)
     xdotool("windowactivate", "--sync", calculator.window)
     transcript = []
-    heard = speech.wait([words["title"], "0.", f"{words['display']}."], "the window appeared")
+    heard = speech.wait([words["title"], "0."], "the window appeared")
     transcript.append(("start", heard))
     clipboard = None
-    for what, act, expected in steps(calculator, s):
+    for what, act, expected in steps(calculator, s, words):
         if what == "paste":
             clipboard = paste(processes, "DM 500")
             xdotool("windowactivate", "--sync", calculator.window)
@@ -336,6 +385,7 @@ def session(processes, program, environment, places, speech, s, words):
     if clipboard:
         processes.stop(clipboard)
 
+
     # Nothing is said while nothing is pressed.
     time.sleep(2)
     heard = speech.new()
@@ -347,11 +397,11 @@ def session(processes, program, environment, places, speech, s, words):
     xdotool("key", "alt+a")
     speech.wait(["OK push button."], "the about box opened")
     xdotool("key", "Return")
-    heard = speech.wait([words["title"], "500.", f"{words['display']}."], "the about box closed")
+    heard = speech.wait([words["title"], "500."], "the about box closed")
     transcript.append(("about box closed", heard))
-    # Where am I: the number and what shows it.
+    # Where am I: the number.
     xdotool("key", "KP_Enter")
-    heard = speech.wait([f"500 {words['display']}."], "where am I")
+    heard = speech.wait(["500."], "where am I")
     transcript.append(("where am I", heard))
     # Flat review of the menu line: its entries, no blank slot.
     xdotool("key", "Insert+KP_Home")
@@ -364,28 +414,66 @@ def session(processes, program, environment, places, speech, s, words):
     # and the number is read again.
     xdotool("windowactivate", "--sync", calculator.window)
     for what, keys, expected in [("F1", "F1", [words["help"]]), ("down", "Down", ["0 … 9"]),
-                                 ("help closed", "Escape",
-                                  [words["title"], "500.", f"{words['display']}."])]:
+                                 ("help closed", "Escape", [words["title"], "500."])]:
         xdotool("key", keys)
-        transcript.append((what, speech.wait(expected, f"after {what} in the help")))
-    # The tape, its newest entry read as a sentence once the keyboard is on
-    # it: the rounding of 7,00.
+        heard = speech.wait(expected, f"after {what} in the help")
+        # How to read the help is said once, not with the title as well.
+        name = words["help"].removesuffix(" label.")
+        if what == "F1" and sum(name in said for said in heard) != 1:
+            fail(f"after F1 Orca said {heard}, the help's name more than once")
+        transcript.append((what, heard))
+    # The tape: a result, the tape opened, the keyboard taken into it on
+    # the newest entry, a result typed there, its menu, back to the
+    # display, and the memory from there.
     xdotool("windowactivate", "--sync", calculator.window)
+    for what, keys, expected in [
+            ("Escape", ["Escape"], ["escape", "0."]),
+            ("2", ["2"], ["2", "2."]), ("+", ["plus"], ["plus"]), ("3", ["3"], ["3", "3."]),
+            ("=", ["equal"], ["equals", "5."]),
+            ("Ctrl+T", ["ctrl+t"], []),
+            ("Tab", ["Tab"], ["tab", words["tape"], f"2 {words['plus']} 3 {words['equals']} 5."]),
+            ("7", ["7"], ["7", "7."]), ("×", ["asterisk"], ["star"]), ("6", ["6"], ["6", "6."]),
+            ("=", ["equal"], ["equals", "42."]),
+            ("End", ["End"], [f"7 {words['times']} 6 {words['equals']} 42."]),
+            ("Home", ["Home"], None),
+            ("Shift+F10", ["shift+F10"], ["F10", words["copy"]]),
+            ("Escape", ["Escape"], ["escape", words["tape"]]),
+            ("Escape", ["Escape"], ["escape", "42."]),
+            ("MS", ["F7"], [words["memory"].format("42")])]:
+        xdotool("key", *keys)
+        if expected is None:
+            heard = speech.hears(f" {words['equals']} ", f"after {what} in the tape")
+        else:
+            heard = speech.hearsall(expected, f"after {what} in the tape")
+        transcript.append((what, heard))
+    # An older entry, its rounding of 7,00 from the steps above, is read
+    # as the arrow keys reach it.
     xdotool("key", "ctrl+t")
-    speech.wait([], "the tape opened")
-    xdotool("key", "Tab", "End")
-    heard = speech.hears(f"7{s}00 {words['rounded']} 7", "the newest entry of the tape")
-    transcript.append(("tape, End", heard))
+    speech.wait([], "the tape closed")
+    xdotool("key", "ctrl+t", "Tab")
+    speech.hearsall([words["tape"]], "the tape took the keyboard again")
+    rounding = f"7{s}00 {words['rounded']} 7."
+    heard = []
+    for _ in range(20):
+        xdotool("key", "Up")
+        said = speech.wait([], "Up in the tape")
+        heard += said
+        if inorder(said, [rounding]):
+            break
+    else:
+        fail(f"Up in the tape never read {rounding!r}: Orca said {heard}")
+    transcript.append(("tape, Up", heard[-1:]))
     xdotool("key", "ctrl+t")
     speech.wait([], "the tape closed")
 
-    # A currency chosen in the display's menu is said with the number; the
+    # A currency chosen in the display's menu is said with the number, 42
+    # from the tape's steps; the
     # Mark, chosen again, leaves the next session as this one began.
     xdotool("windowactivate", "--sync", calculator.window)
     for what, keys, expected in [("schilling chosen", ["shift+F10", "Down", "Return"], "schilling"),
                                  ("Mark chosen", ["shift+F10"] + ["Down"] * 5 + ["Return"], "mark")]:
         xdotool("key", *keys)
-        transcript.append((what, speech.hears(words[expected], f"after {what}")))
+        transcript.append((what, speech.hears(f"{words[expected]}, 42", f"after {what}")))
 
     xdotool("windowactivate", "--sync", calculator.window)
     xdotool("key", "alt+x")
@@ -453,7 +541,7 @@ def run(processes, program, scratch):
             print(f"  {what:<18} {' | '.join(heard) or '(nothing)'}")
 
     with open(spoken, encoding="utf-8", errors="replace") as said:
-        if f"19{separator}5" not in said.read().splitlines():
+        if not {f"19{separator}5", f"19{separator}5."} & set(said.read().splitlines()):
             fail("speech-dispatcher's output module was never handed a result")
 
 

@@ -27,7 +27,8 @@ from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 import pyatspi  # noqa: E402
 
-# The hints of the key pad, by the buttons' names; every other button has none.
+# The hints of the key pad, by the buttons' names; every other button has
+# none. A button's description is its hint and the keys that press it.
 HINTS = {
     "clear memory": "clear memory",
     "memory recall": "read memory",
@@ -231,16 +232,40 @@ def exitwithaltx(kalvex, window):
         fail(f"the program ended with status {status}")
 
 
+class Changes:
+    """Every change of a name, a description or a text the program reports,
+    from its start on, by the window it is in."""
+
+    def __init__(self):
+        self.windows = []
+        pyatspi.Registry.registerEventListener(self.listen, "object:property-change",
+                                               "object:text-changed")
+
+    def listen(self, event):
+        node = event.source
+        while node is not None and node.getRole() not in (pyatspi.ROLE_FRAME,
+                                                          pyatspi.ROLE_DIALOG):
+            node = node.parent
+        self.windows.append(node.name if node is not None else None)
+
+
 def main():
+    changes = Changes()
     with launched(sys.argv[1]) as kalvex:
-        run(kalvex)
+        run(kalvex, changes)
 
 
-def run(kalvex):
+def run(kalvex, changes):
     app, window = started(kalvex)
     frame = find(app, pyatspi.ROLE_FRAME)
+    # The about box, hidden until About, says nothing while it is made.
+    pump()
+    if "About Kalvex" in changes.windows:
+        fail(f"the hidden about box reported {changes.windows.count('About Kalvex')} changes "
+             "at start")
+    print(f"At start the program reported {len(changes.windows)} changes, none of the about box")
 
-    display = Display(find(frame, pyatspi.ROLE_ANIMATION, description="display"))
+    display = Display(find(frame, pyatspi.ROLE_LABEL, description="display"))
     if display.node.name != "0" or shown(display.node) != "0":
         fail(f"at start the display reads {display.node.name!r}, {shown(display.node)!r}")
 
@@ -281,9 +306,17 @@ def run(kalvex):
         transcript(name, display.step(f"pressing {name}", pressed(name), expected))
 
     for name, button in buttons.items():
-        if button.description != HINTS.get(name, ""):
+        hint = HINTS.get(name, "")
+        keys = button.description.removeprefix(f"{hint}; " if hint else "")
+        if not keys.startswith(("key ", "keys ")):
             fail(f"the button {name!r} is described as {button.description!r}, "
-                 f"its hint is {HINTS.get(name, '')!r}")
+                 f"its hint is {hint!r}")
+    for name, keys in [("clear memory", "key F5"), ("DM to euro", "key Ctrl+E"),
+                       ("equals", "keys Enter or ="), ("clear entry", "key Del"),
+                       ("decimal separator", "keys , or ."), ("change sign", "key F9")]:
+        if not buttons[name].description.endswith(keys):
+            fail(f"the button {name!r} is described as {buttons[name].description!r}, "
+                 f"not by its keys {keys!r}")
 
     bar = find(frame, pyatspi.ROLE_MENU_BAR)
     check_menu(bar)

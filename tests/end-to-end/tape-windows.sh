@@ -65,11 +65,11 @@ keys 2 plus 2 Return 3 plus 3 Return
 expect "6 " "B's sums"
 poll 200 holds 3 || fail "the tape holds $(entries) entries, not 3"
 
-# A clears the tape from its list's context menu: Copy, Copy whole tape,
-# Clear tape.
+# A clears the tape from its list's context menu, which opens on Copy:
+# Copy, Copy all, Clear tape.
 WINDOW=$a_window
 focusmain
-keys ctrl+t Tab Menu Down Down Down Return
+keys ctrl+t Tab Menu Down Down Return
 poll 200 holds 0 || fail "Clear tape left $(entries) entries in the file"
 WINDOW=$b_window
 focusmain

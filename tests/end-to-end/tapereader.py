@@ -37,7 +37,7 @@ def run(kalvex):
     # A button pressed over AT-SPI clicks a moment later: each press waits
     # for the display to show it, so that the keys typed after them come
     # after them.
-    display = find(frame, pyatspi.ROLE_ANIMATION, description="display")
+    display = find(frame, pyatspi.ROLE_LABEL, description="display")
     for name, shown in [("1", "1"), ("0", "10"), ("0", "100"), ("DM to euro", "51,13")]:
         find(frame, pyatspi.ROLE_PUSH_BUTTON, name).queryAction().doAction(0)
         poll(lambda: display.name == shown, f"pressing {name} did not show {shown}")

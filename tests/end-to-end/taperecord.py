@@ -51,7 +51,7 @@ def dialog(app, title):
 def run(kalvex):
     app, _ = started(kalvex)
     frame = find(app, pyatspi.ROLE_FRAME)
-    display = find(frame, pyatspi.ROLE_ANIMATION, description="display")
+    display = find(frame, pyatspi.ROLE_LABEL, description="display")
     for name, shown in [("1", "1"), ("0", "10"), ("0", "100"), ("DM to euro", "51,13")]:
         find(frame, pyatspi.ROLE_PUSH_BUTTON, name).queryAction().doAction(0)
         poll(lambda: display.name == shown, f"pressing {name} did not show {shown}")

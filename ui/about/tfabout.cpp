@@ -6,6 +6,7 @@
 #include "widgets/placement.h"
 #include "widgets/systemfont.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
@@ -69,6 +70,24 @@ void settext(QLabel *label, const QString &text)
     label->adjustSize();
 }
 
+
+// While it is alive, nothing reaches a screen reader. The box is made at
+// start and stays hidden until About: a screen reader that heard of every
+// text and name it is given would make its whole tree for nothing, and
+// asks for it when the box is shown.
+class QuietAccessibility final {
+public:
+    QuietAccessibility() : previous_(QAccessible::installUpdateHandler([](QAccessibleEvent *) {}))
+    {
+    }
+    ~QuietAccessibility() { QAccessible::installUpdateHandler(previous_); }
+    QuietAccessibility(const QuietAccessibility &) = delete;
+    QuietAccessibility &operator=(const QuietAccessibility &) = delete;
+
+private:
+    QAccessible::UpdateHandler previous_;
+};
+
 } // namespace
 
 Tfabout::Tfabout(QWidget *parent)
@@ -76,6 +95,7 @@ Tfabout::Tfabout(QWidget *parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint)
 {
+    const QuietAccessibility quiet;
     setWindowTitle(tr("About Kalvex"));
     setFixedSize(272, 356);
     setFont(systemfont(11, false));

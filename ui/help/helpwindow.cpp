@@ -1,5 +1,6 @@
 #include "help/helpwindow.h"
 
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
@@ -9,6 +10,8 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <QList>
 
 #include <initializer_list>
 #include <utility>
@@ -60,11 +63,11 @@ QString innotation(QString example, char decimalsep)
     return example;
 }
 
-using Rows = std::initializer_list<std::pair<QString, QString>>;
+using Rows = QList<std::pair<QString, QString>>;
 
 // Each key on a line of its own and what it does on the next, indented: a
 // screen reader reads them line by line, which it could not do in a table.
-QString list(const QString &heading, Rows rows)
+QString list(const QString &heading, const Rows &rows)
 {
     QString html = QStringLiteral("<h3>%1</h3><dl>").arg(heading.toHtmlEscaped());
     for (const auto &[what, does] : rows)
@@ -81,11 +84,25 @@ QString section(const QString &heading, std::initializer_list<QString> paragraph
     return html;
 }
 
+// The help is a window of its own, read as one: a screen reader names it
+// by its title and then reads the text that has the keyboard. Read as a
+// dialog, it would read that text's name once more with the title.
+QAccessibleInterface *helpfactory(const QString &classname, QObject *object)
+{
+    if (classname == QLatin1String(HelpWindow::staticMetaObject.className()) && object &&
+        object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
-HelpWindow::HelpWindow(char decimalsep, const CurrencyChoice &currency, QWidget *parent)
+HelpWindow::HelpWindow(char decimalsep, const CurrencyChoice &currency,
+                       const ButtonKeys &buttonkeys, QWidget *parent)
     : QDialog(parent), decimalsep_(decimalsep)
 {
+    static const bool installed = (QAccessible::installFactory(helpfactory), true);
+    (void)installed;
     setObjectName(QStringLiteral("help"));
     setWindowTitle(tr("Kalvex Help"));
     resize(460, 520);
@@ -98,7 +115,7 @@ HelpWindow::HelpWindow(char decimalsep, const CurrencyChoice &currency, QWidget 
     // label, of which Orca speaks the name alone: the name says how to read.
     text->setAccessibleName(tr("Help; the arrow keys read it line by line"));
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    setcurrency(currency);
+    setcurrency(currency, buttonkeys);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -110,7 +127,7 @@ HelpWindow::HelpWindow(char decimalsep, const CurrencyChoice &currency, QWidget 
     text->setFocus();
 }
 
-void HelpWindow::setcurrency(const CurrencyChoice &choice)
+void HelpWindow::setcurrency(const CurrencyChoice &choice, const ButtonKeys &buttonkeys)
 {
     const char decimalsep = decimalsep_;
     const ukalvex::Currency &currency = *choice.currency;
@@ -118,28 +135,35 @@ void HelpWindow::setcurrency(const CurrencyChoice &choice)
     const QString code = mark ? QStringLiteral("DM")
                               : QString::fromLatin1(currency.code.data(), qsizetype(currency.code.size()));
     const QString separator{QLatin1Char(decimalsep)};
-    const QString keys = list(
-        tr("Keys"),
-        {
-            {QStringLiteral("0 \u2026 9"), tr("Type a digit")},
-            {QStringLiteral(", ."),
-             tr("Type the decimal separator, «%1»; either of the two keys types it").arg(separator)},
-            {QStringLiteral("+ - * /"), tr("Choose the operation; a pending one is worked out first")},
-            {keyname(Qt::Key_Enter) + QStringLiteral(", ="),
-             tr("Work out the result; pressed again, repeat the last operation")},
-            {QStringLiteral("%"), tr("Percent of the first operand")},
-            {QStringLiteral("@"), tr("Square root")},
-            {keyname(Qt::Key_Backspace), tr("Remove the last character typed")},
-            {keyname(Qt::Key_Delete), tr("Clear the entry, as CE does")},
-            {keyname(Qt::Key_Escape), tr("Clear everything but the memory, as CL does")},
-            {keyname(Qt::CTRL | Qt::Key_C), tr("Copy the display to the clipboard")},
-            {keynames({Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Insert}),
-             tr("Paste one amount from the clipboard (see below)")},
-            {keyname(Qt::Key_F1), tr("Show this help; in the help, F1 or Escape closes it")},
-            {keyname(Qt::CTRL | Qt::Key_T), tr("Show or hide the tape of past calculations")},
-            {menukeys("&About", Qt::Key_A), tr("Show the about box")},
-            {menukeys("E&xit", Qt::Key_X), tr("End Kalvex")},
-        });
+    Rows keyrows{
+        {QStringLiteral("0 \u2026 9"), tr("Type a digit")},
+        // Named in words: a screen reader speaks no lone punctuation.
+        {tr("Comma or period (, .)"),
+         tr("Type the decimal separator, «%1»; either of the two keys types it").arg(separator)},
+        {QStringLiteral("+ - * /"), tr("Choose the operation; a pending one is worked out first")},
+        {keyname(Qt::Key_Enter) + QStringLiteral(", ="),
+         tr("Work out the result; pressed again, repeat the last operation")},
+        {QStringLiteral("%"), tr("Percent of the first operand")},
+        {QStringLiteral("@"), tr("Square root")},
+    };
+    keyrows += buttonkeys;
+    keyrows += Rows{
+        {keyname(Qt::Key_Backspace), tr("Remove the last character typed")},
+        {keyname(Qt::Key_Delete), tr("Clear the entry, as CE does")},
+        {keyname(Qt::Key_Escape), tr("Clear everything but the memory, as CL does")},
+        {keyname(Qt::CTRL | Qt::Key_C), tr("Copy the display to the clipboard")},
+        {keynames({Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Insert}),
+         tr("Paste one amount from the clipboard (see below)")},
+        {keyname(Qt::Key_F1), tr("Show this help; in the help, F1 or Escape closes it")},
+        {keyname(Qt::CTRL | Qt::Key_T), tr("Show or hide the tape of past calculations")},
+        {keyname(Qt::Key_Tab),
+         tr("With the tape open, take the keyboard to its newest entry; there %1 gives it back, "
+            "and %2 or the Menu key opens the entries' menu")
+             .arg(keyname(Qt::Key_Escape), keyname(Qt::SHIFT | Qt::Key_F10))},
+        {menukeys("&About", Qt::Key_A), tr("Show the about box")},
+        {menukeys("E&xit", Qt::Key_X), tr("End Kalvex")},
+    };
+    const QString keys = list(tr("Keys"), keyrows);
     const QString mouse = list(
         tr("Mouse"),
         {

@@ -3,7 +3,7 @@
 #include "bevel.h"
 #include "widgets/captionfont.h"
 #include "widgets/contrast.h"
-#include "widgets/panelaccessible.h"
+#include "widgets/panelvoice.h"
 
 #include <QAccessible>
 #include <QPaintEvent>
@@ -42,7 +42,7 @@ QRect panelinnerrect(const QSize &size, bool clientedge, BevelPanel::Bevel outer
 
 BevelPanel::BevelPanel(QWidget *parent) : QWidget(parent)
 {
-    installpanelaccessible();
+    PanelVoice::install();
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -88,23 +88,25 @@ void BevelPanel::setcaption(const QString &caption)
         return;
     const QString before = caption_;
     caption_ = caption;
-    note_.clear();
     captionline_.reset();
     // The bevels stay as they are: only the area inside them is drawn again.
     update(innerrect());
-    announcecaption(this, before);
+    PanelVoice::captionchanged(this, before);
 }
 
 void BevelPanel::speakcaption()
 {
-    note_.clear();
-    ::speakcaption(this);
+    PanelVoice::say(this, spokencaption(caption_));
 }
 
 void BevelPanel::speaknote(const QString &note)
 {
-    note_ = note;
-    ::speakcaption(this);
+    PanelVoice::say(this, note + QStringLiteral(", ") + spokencaption(caption_));
+}
+
+void BevelPanel::say(const QString &text)
+{
+    PanelVoice::say(this, text);
 }
 
 QRect BevelPanel::clientrect() const

@@ -136,6 +136,7 @@ TapePanel *TapeControl::panel(QWidget *parent)
         connect(panel_, &TapePanel::recallrequested, this, &TapeControl::recall);
         connect(panel_, &TapePanel::clearrequested, this, &TapeControl::clear);
         connect(panel_, &TapePanel::undoclearrequested, this, &TapeControl::undoclear);
+        connect(panel_, &TapePanel::leaverequested, window_, qOverload<>(&QWidget::setFocus));
         connect(panel_, &TapePanel::noterequested, this, &TapeControl::editnote);
         connect(panel_, &TapePanel::deleterequested, this, &TapeControl::remove);
         connect(panel_, &TapePanel::saverequested, this, &TapeControl::saveas);
@@ -171,11 +172,13 @@ void TapeControl::copy(bool whole)
     QGuiApplication::clipboard()->setText(QString::fromStdString(text), QClipboard::Clipboard);
 }
 
-// The keyboard goes back to the calculator, so that the next Enter is "=".
+// The keyboard goes back to the calculator, so that the next Enter is "=";
+// first, so that a screen reader reads the display that takes it, with the
+// recalled number, once.
 void TapeControl::recall(int row)
 {
-    calculator_.recalltapeentry(std::size_t(row));
     window_->setFocus();
+    calculator_.recalltapeentry(std::size_t(row));
 }
 
 // Clear tape removes what the file holds at that moment, which the user

@@ -2,12 +2,16 @@
 
 #include "window/tapemodel.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -141,6 +145,13 @@ bool isrecall(const QKeyEvent *event)
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
+// Shift+F10 and the Menu key, which open the context menu at the entry.
+bool opensmenu(const QKeyEvent *event)
+{
+    return (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) ||
+           (event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier);
+}
+
 bool selects(QKeyEvent *event)
 {
     switch (event->key()) {
@@ -202,6 +213,14 @@ void TapeList::keyPressEvent(QKeyEvent *event)
 {
     if (iscopy(event)) {
         emit copyrequested();
+    } else if (opensmenu(event)) {
+        const QRect entry = visualRect(currentIndex());
+        const QPoint place = entry.isValid() ? entry.center() : viewport()->rect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, place,
+                               viewport()->mapToGlobal(place));
+        contextMenuEvent(&menu);
+    } else if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        emit leaverequested();
     } else if (event->key() == Qt::Key_Delete) {
         // The keypad's Delete as well, which the shortcut does not match.
         emit deleterequested();
@@ -215,10 +234,58 @@ void TapeList::keyPressEvent(QKeyEvent *event)
     }
 }
 
+// Tab brings the keyboard in on the newest entry; a click, a find or the
+// context menu leave it where they put it.
+void TapeList::focusInEvent(QFocusEvent *event)
+{
+    const int rows = model() ? model()->rowCount() : 0;
+    const bool tabbed =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (rows > 0 && tabbed)
+        selectionModel()->setCurrentIndex(model()->index(rows - 1, 0),
+                                          QItemSelectionModel::ClearAndSelect);
+    QListView::focusInEvent(event);
+    // A screen reader hears of the list taking the keyboard after this;
+    // the entry it is on is announced once that has been said, so that
+    // the entry is read after the list.
+    QMetaObject::invokeMethod(this, &TapeList::announcecurrent, Qt::QueuedConnection);
+}
+
+void TapeList::announcecurrent()
+{
+    if (!hasFocus() || !currentIndex().isValid() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent focused(this, QAccessible::Focus);
+    focused.setChild(currentIndex().row());
+    QAccessible::updateAccessibility(&focused);
+}
+
+// The entries' commands, with their keys, at the pointer or, from the
+// keyboard, at the entry the keyboard is on with the first command chosen,
+// which a screen reader reads.
+void TapeList::contextMenuEvent(QContextMenuEvent *event)
+{
+    // One menu for the list's life: a screen reader still asks about the
+    // menu once it has closed.
+    if (!menu_)
+        menu_ = new QMenu(this);
+    menu_->clear();
+    menu_->addActions(actions());
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        for (QAction *action : actions())
+            if (action->isEnabled() && !action->isSeparator()) {
+                QMetaObject::invokeMethod(
+                    menu_, [menu = menu_, action] { menu->setActiveAction(action); },
+                    Qt::QueuedConnection);
+                break;
+            }
+    menu_->exec(event->globalPos());
+}
+
 TapePanel::TapePanel(TapeModel *model, QWidget *parent)
     : QWidget(parent), list_(new TapeList(this)), notice_(new QLabel(this)),
       copy_(new QPushButton(tr("Copy tape"), this)), clear_(new QPushButton(this)),
-      undo_(new QAction(tr("Undo clear tape"), this)), find_(new QLineEdit(this))
+      undo_(new QAction(tr("Undo clear"), this)), find_(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("tapepanel"));
     setAccessibleName(tr("Tape"));
@@ -275,6 +342,7 @@ TapePanel::TapePanel(TapeModel *model, QWidget *parent)
 
     connect(list_, &TapeList::recallrequested, this, &TapePanel::recallrequested);
     connect(list_, &TapeList::copyrequested, this, [this] { emit copyrequested(false); });
+    connect(list_, &TapeList::leaverequested, this, &TapePanel::leaverequested);
     connect(copy_, &QPushButton::clicked, this, [this] { emit copyrequested(true); });
     connect(undo_, &QAction::triggered, this, &TapePanel::undoclearrequested);
     connect(find_, &QLineEdit::textEdited, this, [this] { find(FindFrom::newest); });
@@ -308,8 +376,10 @@ void TapePanel::makemenu()
         return action;
     };
     add(tr("Copy"), QKeySequence::Copy, [this] { emit copyrequested(false); });
-    add(tr("Copy whole tape"), {}, [this] { emit copyrequested(true); });
-    add(tr("Clear tape"), {}, [this] { emit clearrequested(); });
+    add(tr("Copy all"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+        [this] { emit copyrequested(true); });
+    add(tr("Clear tape"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backspace),
+        [this] { emit clearrequested(); });
     list_->addAction(undo_);
     separator();
     add(tr("Note\u2026"), Qt::Key_F2, [this] {
@@ -330,7 +400,6 @@ void TapePanel::makemenu()
     keep_ = add(tr("Keep the tape when Kalvex ends"), {},
                 [this] { emit keepchanged(keep_->isChecked()); });
     keep_->setCheckable(true);
-    list_->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void TapePanel::setkeep(bool keep)

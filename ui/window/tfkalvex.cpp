@@ -14,6 +14,7 @@
 #include "widgets/framesize.h"
 #include "widgets/hintdisplay.h"
 #include "widgets/menubarstyle.h"
+#include "widgets/panelvoice.h"
 #include "widgets/placement.h"
 #include "widgets/speedbutton.h"
 #include "widgets/systemfont.h"
@@ -24,10 +25,13 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -69,6 +73,49 @@ QString keypadtext(const char *text)
     return QCoreApplication::translate("Keypad", text);
 }
 
+// The keys that press a key-pad button, as the desktop names them in the
+// user's language: the typed characters that stand for it, and its own key.
+QStringList keynames(const KeyDef &def)
+{
+    QStringList names;
+    if (def.key == ukalvex::Key::clearentry)
+        names << QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText);
+    for (int ch = 1; ch < 0x80; ++ch) {
+        if (ukalvex::typedkey(char(ch)) != def.key)
+            continue;
+        switch (ch) {
+        case '\b':
+            names << QKeySequence(Qt::Key_Backspace).toString(QKeySequence::NativeText);
+            break;
+        case '\r':
+            names << QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText);
+            break;
+        case '\x1b':
+            names << QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText);
+            break;
+        default:
+            names << QString(QLatin1Char(char(ch)));
+        }
+    }
+    if (def.shortcut.key() != Qt::Key_unknown)
+        names << QKeySequence(def.shortcut).toString(QKeySequence::NativeText);
+    return names;
+}
+
+// A button's description for screen readers: its hint, where it has one,
+// and the keys that press it.
+QString keysdescription(const KeyDef &def)
+{
+    const QStringList names = keynames(def);
+    const QString keys =
+        names.size() == 1
+            ? QCoreApplication::translate("Keypad", "key %1").arg(names.front())
+            : QCoreApplication::translate("Keypad", "keys %1")
+                  .arg(names.join(QCoreApplication::translate("Keypad", " or ")));
+    const QString hint = keypadtext(def.hint);
+    return hint.isEmpty() ? keys : QCoreApplication::translate("Keypad", "%1; %2").arg(hint, keys);
+}
+
 // Alt+X and Alt+A choose Exit and About in every language, beside the
 // mnemonic that a translated caption gives them.
 void keepmnemonic(QAction *entry, Qt::Key letter)
@@ -101,7 +148,14 @@ TFkalvex::TFkalvex(char decimalsep, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    display1 = new BevelPanel(client);
+    // The display stands alone in a status area, which screen readers ask
+    // for: they read it as the calculator's state, wherever the keyboard is.
+    QWidget *displayarea = PanelVoice::makestatusarea(client);
+    displayarea->setObjectName(QStringLiteral("displayarea"));
+    auto *displaylayout = new QVBoxLayout(displayarea);
+    displaylayout->setContentsMargins(0, 0, 0, 0);
+    display1 = new BevelPanel(displayarea);
+    displaylayout->addWidget(display1);
     display1->setObjectName(QStringLiteral("display1"));
     display1->setAccessibleDescription(tr("display"));
     display1->setFixedHeight(displayheight);
@@ -117,7 +171,7 @@ TFkalvex::TFkalvex(char decimalsep, QWidget *parent)
     // else to move to.
     display1->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(display1);
-    layout->addWidget(display1);
+    layout->addWidget(displayarea);
 
     Panel2 = new BevelPanel(client);
     Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -152,6 +206,7 @@ TFkalvex::TFkalvex(char decimalsep, QWidget *parent)
         connect(chooser, &QWidget::customContextMenuRequested, this,
                 [this, chooser](const QPoint &at) { popupcurrencies(chooser->mapToGlobal(at)); });
     }
+    display1->installEventFilter(this);
 
     FormCreate();
 }
@@ -195,7 +250,7 @@ void TFkalvex::setcurrency(const CurrencyChoice &choice)
         eurodm->setAccessibleName(tr("euro to %1").arg(name));
     }
     if (help_)
-        help_->setcurrency(choice);
+        help_->setcurrency(choice, buttonkeys());
 }
 
 void TFkalvex::choosecurrency(const CurrencyChoice &choice)
@@ -230,10 +285,27 @@ void TFkalvex::buildkeypad()
         }
         button->sethint(keypadtext(def.hint));
         button->setAccessibleName(keypadtext(def.spokenname));
+        button->setAccessibleDescription(keysdescription(def));
         connect(button, &SpeedButton::clicked, this, [this, key = def.key] {
             guarded(*this, [this, key] { input(key); });
         });
+        if (def.shortcut.key() != Qt::Key_unknown) {
+            auto *command = new QAction(this);
+            command->setObjectName(QString::fromLatin1(def.name) + QStringLiteral("key"));
+            command->setShortcut(QKeySequence(def.shortcut));
+            command->setShortcutContext(Qt::WindowShortcut);
+            addAction(command);
+            connect(command, &QAction::triggered, this, [this, button, key = def.key] {
+                // The key does what a click does: nothing on a disabled
+                // button but say why.
+                if (button->isEnabled())
+                    guarded(*this, [this, key] { input(key); });
+                else
+                    refused(key);
+            });
+        }
     }
+    btnmr->installEventFilter(this);
     btnsquareroot->setglyph(Glyph(QImage(pictures::squareroot)));
     backspace->setglyph(Glyph(QImage(pictures::backspace)));
     backspace->setlayout(SpeedButton::Layout::blGlyphBottom);
@@ -321,15 +393,42 @@ void TFkalvex::addtapeentry(const ukalvex::TapeEntry &entry)
 
 void TFkalvex::setdisplaycaption(std::string_view caption)
 {
+    ++captionsshown_;
     display1->setcaption(QString::fromLatin1(caption.data(), qsizetype(caption.size())));
     // Every number the calculator shows is spoken, also one equal to the
-    // number before it (3,7 + 0 = =).
-    display1->speakcaption();
+    // number before it (3,7 + 0 = =), but for one shown as the display
+    // takes the keyboard, which a screen reader reads then.
+    if (!displayfocused_)
+        display1->speakcaption();
 }
 
 void TFkalvex::setmemoryrecallenabled(bool enabled)
 {
     btnmr->setEnabled(enabled);
+}
+
+// What each does, by its name, and its caption, both as the currency has
+// them now.
+QList<std::pair<QString, QString>> TFkalvex::buttonkeys() const
+{
+    // In the order of the calculator's keys, not of the pad's rows.
+    std::vector<const KeyDef *> defs;
+    for (const KeyDef &def : keypad)
+        if (def.shortcut.key() != Qt::Key_unknown)
+            defs.push_back(&def);
+    std::sort(defs.begin(), defs.end(),
+              [](const KeyDef *a, const KeyDef *b) { return a->key < b->key; });
+    QList<std::pair<QString, QString>> rows;
+    for (const KeyDef *def : defs) {
+        const SpeedButton *button = this->*def->field;
+        QString does = button->accessibleName();
+        if (!does.isEmpty())
+            does[0] = does[0].toUpper();
+        if (!button->text().isEmpty())
+            does = tr("%1, as %2 does").arg(does, button->text());
+        rows.append({QKeySequence(def->shortcut).toString(QKeySequence::NativeText), does});
+    }
+    return rows;
 }
 
 void TFkalvex::FormCreate()
@@ -356,9 +455,62 @@ void TFkalvex::FormKeyPress(char key)
 void TFkalvex::input(ukalvex::Key key)
 {
     if (clipboard_->reading())
-        held_.push_back([this, key] { calculator_.press(key); });
+        held_.push_back([this, key] { press(key); });
     else
-        calculator_.press(key);
+        press(key);
+}
+
+// The memory keys change nothing on the display: a screen reader says what
+// they did. A digit or separator the entry refuses and a Backspace that
+// removes nothing leave it as it was: the number is said again, so that
+// the key's echo is not taken for a change.
+void TFkalvex::press(ukalvex::Key key)
+{
+    using ukalvex::Key;
+    const unsigned before = captionsshown_;
+    calculator_.press(key);
+    if (captionsshown_ != before)
+        return;
+    switch (key) {
+    case Key::memorystore:
+    case Key::memoryadd:
+        display1->say(tr("Memory: %1")
+                          .arg(QString::fromLatin1(calculator_.registers().memory.view().data(),
+                                                   qsizetype(calculator_.registers().memory.size()))));
+        break;
+    case Key::memoryclear:
+        display1->say(tr("Memory cleared"));
+        break;
+    case Key::separator:
+    case Key::backspace:
+        display1->speakcaption();
+        break;
+    default:
+        if (key >= Key::digit0 && key <= Key::digit9)
+            display1->speakcaption();
+    }
+}
+
+// A disabled button does nothing; of the one that can be disabled, a
+// screen reader says why.
+void TFkalvex::refused(ukalvex::Key key)
+{
+    if (key == ukalvex::Key::memoryrecall)
+        display1->say(tr("The memory is empty"));
+}
+
+bool TFkalvex::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == display1 && event->type() == QEvent::FocusIn) {
+        displayfocused_ = true;
+        QMetaObject::invokeMethod(this, [this] { displayfocused_ = false; }, Qt::QueuedConnection);
+    }
+    if (watched == btnmr && !btnmr->isEnabled() && event->type() == QEvent::MouseButtonRelease) {
+        const auto *release = static_cast<QMouseEvent *>(event);
+        if (release->button() == Qt::LeftButton && btnmr->rect().contains(release->position().toPoint()))
+            refused(ukalvex::Key::memoryrecall);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TFkalvex::keyPressEvent(QKeyEvent *event)
@@ -426,7 +578,7 @@ void TFkalvex::About1Click()
 void TFkalvex::Help1Click()
 {
     if (!help_)
-        help_ = new HelpWindow(calculator_.decimalsep(), currency_, this);
+        help_ = new HelpWindow(calculator_.decimalsep(), currency_, buttonkeys(), this);
     help_->show();
     help_->raise();
     help_->activateWindow();

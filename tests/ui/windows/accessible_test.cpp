@@ -17,7 +17,10 @@ private slots:
     void displayvalue();
     void pressactionclicks_data();
     void pressactionclicks();
+    void everybuttonhasakey_data();
+    void everybuttonhasakey();
 };
+
 
 void AccessibleTest::buttonnames_data()
 {
@@ -68,7 +71,11 @@ void AccessibleTest::displayvalue()
     window.show();
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(window.display1);
     QVERIFY(face);
-    QCOMPARE(face->role(), QAccessible::Animation);
+    // A label in a status area, which screen readers present as the
+    // calculator's state.
+    QCOMPARE(face->role(), QAccessible::StaticText);
+    QCOMPARE(face->parent()->role(), QAccessible::StatusBar);
+    QVERIFY(!face->valueInterface());
     QCOMPARE(face->text(QAccessible::Name), QString("0"));
     QCOMPARE(face->text(QAccessible::Description), QString("display"));
 
@@ -109,6 +116,49 @@ void AccessibleTest::pressactionclicks()
     actions->doAction(QAccessibleActionInterface::pressAction());
     QTRY_VERIFY(!widget->isDown());
     QCOMPARE(window.display1->caption(), shown);
+}
+
+void AccessibleTest::everybuttonhasakey_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("DM => EURO") << "100" << QKeySequence(Qt::CTRL | Qt::Key_E) << "51,13 ";
+    QTest::newRow("EURO => DM") << "100" << QKeySequence(Qt::CTRL | Qt::Key_D) << "195,58 ";
+    QTest::newRow("..x,xx") << "2,345" << QKeySequence(Qt::CTRL | Qt::Key_2) << "2,35 ";
+    QTest::newRow("..x") << "2,5" << QKeySequence(Qt::CTRL | Qt::Key_0) << "3 ";
+    QTest::newRow("+/-") << "4" << QKeySequence(Qt::Key_F9) << "-4 ";
+    QTest::newRow("MS, then MR") << "4" << QKeySequence(Qt::Key_F7) << "4 ";
+    QTest::newRow("MR while empty does nothing") << "4" << QKeySequence(Qt::Key_F6)
+                                                 << "4 ";
+}
+
+// Each button without a character to type has a key of its own, which
+// presses it; the button's description names it.
+void AccessibleTest::everybuttonhasakey()
+{
+    QFETCH(QString, typed);
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, shown);
+    TFkalvex window(',');
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.btnmc->click();
+    for (const QChar ch : typed)
+        QTest::keyClick(&window, ch.toLatin1());
+    QTest::keySequence(&window, key);
+    QCOMPARE(window.display1->caption(), shown);
+    if (QTest::currentDataTag() == QLatin1String("MS, then MR")) {
+        QVERIFY(window.btnmr->isEnabled());
+        QTest::keyClicks(&window, "+1=");
+        QTest::keySequence(&window, QKeySequence(Qt::Key_F6));
+        QCOMPARE(window.display1->caption(), QStringLiteral("4 "));
+    }
+    for (const KeyDef &def : keypad)
+        if (def.shortcut == key[0])
+            QVERIFY2((window.*def.field)->accessibleDescription().endsWith(
+                         key.toString(QKeySequence::NativeText)),
+                     qPrintable((window.*def.field)->accessibleDescription()));
 }
 
 QTEST_MAIN(AccessibleTest)

@@ -57,7 +57,7 @@ void type(QWidget *window, const QString &keys)
         {"AltDel", {Qt::Key_Delete, Qt::AltModifier}},
         {"Tab", {Qt::Key_Tab, Qt::NoModifier}},
         {"Alt5", {Qt::Key_5, Qt::AltModifier}},
-        {"F5", {Qt::Key_F5, Qt::NoModifier}},
+        {"F12", {Qt::Key_F12, Qt::NoModifier}},
     };
     for (qsizetype i = 0; i < keys.size(); ++i) {
         if (keys[i] == '{') {
@@ -313,7 +313,7 @@ void InputTest::keys_data()
     QTest::newRow("letters and blanks are ignored") << "1a2 Z3x" << "123 ";
     QTest::newRow("other punctuation is ignored") << "1;:_#!?&<>2" << "12 ";
     QTest::newRow("Tab does nothing") << "1{Tab}2" << "12 ";
-    QTest::newRow("function keys do nothing") << "1{F5}2" << "12 ";
+    QTest::newRow("a function key without a command does nothing") << "1{F12}2" << "12 ";
     QTest::newRow("Alt with a digit types nothing") << "1{Alt5}" << "1 ";
 }
 

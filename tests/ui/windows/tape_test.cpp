@@ -13,9 +13,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -41,6 +43,10 @@ private slots:
     void opensbesideandcloses();
     void keysandclicksreachthecalculator();
     void enterorDoubleclickrecalls();
+    void tabentersonthenewestentry();
+    void contextmenufromthekeyboard_data();
+    void contextmenufromthekeyboard();
+    void menukeysworkinthelist();
     void copiesplaintext();
     void clearisundoneuntilthenextentry();
     void clearbeforereadingclearsthefile();
@@ -186,7 +192,12 @@ void TapeTest::keysandclicksreachthecalculator()
     QCOMPARE(QApplication::focusWidget(), list);
     QTest::keyClicks(list, "7*2=");
     QCOMPARE(window.display1->caption(), QStringLiteral("14 "));
+    // Escape in the list gives the keyboard back and clears nothing; at
+    // the calculator it clears everything.
     QTest::keyClick(list, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), window.display1);
+    QCOMPARE(window.display1->caption(), QStringLiteral("14 "));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCOMPARE(window.display1->caption(), QStringLiteral("0 "));
     QTest::mouseClick(window.SpeedButton7, Qt::LeftButton);
     QCOMPARE(window.display1->caption(), QStringLiteral("7 "));
@@ -211,6 +222,96 @@ void TapeTest::enterorDoubleclickrecalls()
 
     clickrow(list, 1, true);
     QCOMPARE(window.display1->caption(), QStringLiteral("14 "));
+}
+
+// A screen reader reads the entry the keyboard comes in on: the newest,
+// also when another was chosen before.
+void TapeTest::tabentersonthenewestentry()
+{
+    TFkalvex window(',');
+    show(window);
+    opentape(window);
+    QTest::keyClicks(&window, "1+2=3+4=");
+    TapeList *list = panel(window)->list();
+    clickrow(list, 0);
+    QTest::keyClick(list, Qt::Key_Escape);
+    QTest::keyClicks(&window, "5+6=");
+    QCOMPARE(QApplication::focusWidget(), window.display1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(list->currentIndex().row(), 2);
+    QTest::keyClick(list, Qt::Key_Home);
+    QCOMPARE(list->currentIndex().row(), 0);
+    QTest::keyClick(list, Qt::Key_End);
+    QCOMPARE(list->currentIndex().row(), 2);
+    QCOMPARE(QAccessible::queryAccessibleInterface(list)->child(2)->text(QAccessible::Name),
+             QStringLiteral("5 plus 6 equals 11"));
+}
+
+void TapeTest::contextmenufromthekeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("Menu") << int(Qt::Key_Menu) << Qt::KeyboardModifiers();
+}
+
+// The menu opens on the entry with its first command chosen, the copy and
+// clear commands first, each with its key.
+void TapeTest::contextmenufromthekeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    TFkalvex window(',');
+    show(window);
+    opentape(window);
+    QTest::keyClicks(&window, "1+2=");
+    TapeList *list = panel(window)->list();
+    list->setFocus(Qt::TabFocusReason);
+
+    QStringList entries;
+    QString chosen;
+    QTimer::singleShot(0, list, [&] {
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QTRY_VERIFY(menu->activeAction());
+        chosen = menu->activeAction()->text();
+        for (QAction *action : menu->actions())
+            entries << action->text() + QLatin1Char('\t') +
+                           action->shortcut().toString(QKeySequence::PortableText);
+        menu->close();
+    });
+    QTest::keyClick(list, Qt::Key(key), modifiers);
+    QCOMPARE(entries.mid(0, 4), (QStringList{"Copy\tCtrl+C", "Copy all\tCtrl+Shift+C",
+                                             "Clear tape\tCtrl+Shift+Backspace",
+                                             "Undo clear\tCtrl+Z"}));
+    QCOMPARE(chosen, QStringLiteral("Copy"));
+    // Closed, it leaves the keyboard in the list, where it was.
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(window.display1->caption(), QStringLiteral("3 "));
+}
+
+void TapeTest::menukeysworkinthelist()
+{
+    TFkalvex window(',');
+    show(window);
+    opentape(window);
+    QTest::keyClicks(&window, "1+2=3+4=");
+    TapeList *list = panel(window)->list();
+    clickrow(list, 0);
+    // Copy all, though one entry is chosen: as the Copy tape button does.
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString whole = clipboard();
+    QGuiApplication::clipboard()->clear();
+    panel(window)->findChild<QPushButton *>(QStringLiteral("copytape"))->click();
+    QCOMPARE(whole, clipboard());
+    QCOMPARE(whole.count(QLatin1Char('\n')), 2);
+    QTest::keyClick(list, Qt::Key_Backspace, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(rows(window), 0);
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(rows(window), 2);
+    // Neither key reaches the calculator.
+    QCOMPARE(window.display1->caption(), QStringLiteral("7 "));
 }
 
 void TapeTest::copiesplaintext()

@@ -3,6 +3,10 @@
 #include "currency/currencychoice.h"
 
 #include <QDialog>
+#include <QList>
+#include <QString>
+
+#include <utility>
 
 class QKeyEvent;
 class QTextBrowser;
@@ -17,10 +21,16 @@ class HelpWindow : public QDialog {
     Q_OBJECT
 
 public:
-    HelpWindow(char decimalsep, const CurrencyChoice &currency, QWidget *parent = nullptr);
+    using ButtonKeys = QList<std::pair<QString, QString>>;
 
-    // Writes the help for another currency.
-    void setcurrency(const CurrencyChoice &currency);
+    // `buttonkeys`: the keys of the key-pad buttons that have no character
+    // to type, each with what its button does.
+    HelpWindow(char decimalsep, const CurrencyChoice &currency, const ButtonKeys &buttonkeys,
+               QWidget *parent = nullptr);
+
+    // Writes the help for another currency, whose buttons do what
+    // `buttonkeys` says.
+    void setcurrency(const CurrencyChoice &currency, const ButtonKeys &buttonkeys);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -32,10 +32,11 @@ public:
     // Has a screen reader that follows the panel speak its caption now,
     // also when it is the one it spoke last.
     void speakcaption();
-    // Has a screen reader speak the note before the caption, once; the
-    // next caption spoken is the caption alone.
+    // Has a screen reader that follows the panel's window say `text` as
+    // news about what the panel shows.
+    void say(const QString &text);
+    // Has a screen reader speak the note before the caption, once.
     void speaknote(const QString &note);
-    const QString &note() const { return note_; }
 
     // The panel's area inside its client edge; children are placed from
     // its top-left corner.
@@ -59,7 +60,6 @@ private:
     Colour colour_ = SystemColour::clBtnFace;
     Colour fontcolour_ = SystemColour::clWindowText;
     QString caption_;
-    QString note_;
     QSize clientsize_;
     // The caption set on one line, once for each caption.
     std::optional<CaptionLine> captionline_;

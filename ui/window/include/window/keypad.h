@@ -4,6 +4,7 @@
 
 #include "calculator/key.h"
 
+#include <QKeyCombination>
 #include <QSize>
 
 #include <array>
@@ -24,6 +25,9 @@ struct KeyDef {
     // is made.
     const char *hint; // empty for none
     const char *spokenname;
+    // The key that presses it beside the typed characters; none for the
+    // keys that are typed.
+    QKeyCombination shortcut = Qt::Key_unknown;
 };
 
 inline constexpr int keyheight = 25;

@@ -6,6 +6,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QPushButton;
 class TapeModel;
@@ -21,13 +22,22 @@ public:
 signals:
     void recallrequested(int row);
     void copyrequested();
+    // Escape: the keyboard goes back to the calculator.
+    void leaverequested();
     void deleterequested();
 
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
                      const QList<int> &roles) override;
+
+private:
+    void announcecurrent();
+
+    QMenu *menu_ = nullptr;
 };
 
 // The tape as a panel beside the key pad: the entries, newest at the
@@ -60,6 +70,7 @@ signals:
     void copyrequested(bool whole);
     void clearrequested();
     void undoclearrequested();
+    void leaverequested();
     void noterequested(int row);
     void deleterequested(const QList<int> &rows);
     void saverequested();

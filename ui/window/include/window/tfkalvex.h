@@ -113,6 +113,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -123,6 +124,10 @@ private:
     void buildkeypad();
     void buildmenu();
     void input(ukalvex::Key key);
+    void press(ukalvex::Key key);
+    void refused(ukalvex::Key key);
+    // The keys of the buttons that no character types, for the help.
+    QList<std::pair<QString, QString>> buttonkeys() const;
     // A currency chosen in the menu: used, kept for the next start, spoken.
     void choosecurrency(const CurrencyChoice &choice);
     void popupcurrencies(const QPoint &at);
@@ -141,4 +146,10 @@ private:
     // The frame's one size, kept by the window system's own means.
     std::unique_ptr<FrameSize> framesize_;
     bool placed_ = false;
+    // Counts the captions the calculator has set, to tell a key that
+    // changed nothing on the display.
+    unsigned captionsshown_ = 0;
+    // The display has just taken the keyboard, in this turn of the event
+    // loop.
+    bool displayfocused_ = false;
 };
