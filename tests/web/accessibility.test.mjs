@@ -3,18 +3,10 @@
 // a time saying each number the display shows, once.
 
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { browser, click, heard, listen, open, serve } from './harness.mjs';
+import { test } from 'node:test';
+import { click, heard, listen, open, pagesession } from './harness.mjs';
 
-let server, chromium;
-before(async () => {
-    server = await serve();
-    chromium = await browser();
-});
-after(async () => {
-    await chromium?.close();
-    server?.stop();
-});
+const run = pagesession();
 
 async function tree(page) {
     const session = await page.createCDPSession();
@@ -31,7 +23,7 @@ test('every key is a button with its name, in German and English, after the menu
                      'clear entry', 'round to cents', 'round to whole number'];
     for (const [language, menu] of [['en-US', ['Copy', 'Paste', 'Tape', 'Currency', 'About']],
                                     ['de-DE', ['Kopieren', 'Einfügen', 'Rechenstreifen', 'Währung', 'Über']]]) {
-        const page = await open(chromium.browser, server.url, { language });
+        const page = await open(run.chromium.browser, run.server.url, { language });
         const buttons = (await tree(page)).filter((node) => node.role.value === 'button').map((node) => node.name.value);
         assert.equal(buttons.length, 35, buttons.join(', '));
         assert.deepEqual(buttons.slice(0, 5), menu);
@@ -55,7 +47,7 @@ test('each number shown is said once, a repeated equal number and the error stat
         ['en-US', ['5', 'clearentry', 'clearentry'], ['5', '0', '0']],
     ];
     for (const [language, keys, said] of rows) {
-        const page = await open(chromium.browser, server.url, { language });
+        const page = await open(run.chromium.browser, run.server.url, { language });
         await listen(page);
         for (const key of keys)
             await click(page, key);
@@ -68,7 +60,7 @@ test('each number shown is said once, a repeated equal number and the error stat
 });
 
 test('the display is read as its number and "display"', async () => {
-    const page = await open(chromium.browser, server.url);
+    const page = await open(run.chromium.browser, run.server.url);
     for (const key of ['5', '0', '0'])
         await click(page, key);
     const display = (await tree(page)).find((node) => node.name?.value?.endsWith('display'));
@@ -77,7 +69,7 @@ test('the display is read as its number and "display"', async () => {
 });
 
 test('the tape\'s entries are read with their signs as words', async () => {
-    const page = await open(chromium.browser, server.url, { language: 'de-DE' });
+    const page = await open(run.chromium.browser, run.server.url, { language: 'de-DE' });
     await page.click('#tape1');
     await page.click('#cleartape');
     for (const key of ['8', 'dividedby', '2', 'equals', 'squareroot'])

@@ -2,6 +2,7 @@
 // Debian's Chromium driven headless, each stopped again by the test.
 
 import { spawn } from 'node:child_process';
+import { after, before } from 'node:test';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -46,6 +47,25 @@ export async function browser() {
             fs.rmSync(profile, { recursive: true, force: true });
         },
     };
+}
+
+// The page's server and a browser for the tests of one file: started before
+// them, stopped after them. With `clipboard`, the page may read and write the
+// real clipboard without asking.
+export function pagesession({ clipboard = false } = {}) {
+    const session = {};
+    before(async () => {
+        session.server = await serve();
+        session.chromium = await browser();
+        if (clipboard)
+            await session.chromium.browser.defaultBrowserContext().overridePermissions(
+                new URL(session.server.url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    });
+    after(async () => {
+        await session.chromium?.close();
+        session.server?.stop();
+    });
+    return session;
 }
 
 // Opens the page, in a browser or one of its contexts, under a browser

@@ -4,18 +4,10 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
-import { browser, caption, click, open, repository, serve } from './harness.mjs';
+import { test } from 'node:test';
+import { caption, click, open, pagesession, repository } from './harness.mjs';
 
-let server, chromium;
-before(async () => {
-    server = await serve();
-    chromium = await browser();
-});
-after(async () => {
-    await chromium?.close();
-    server?.stop();
-});
+const run = pagesession();
 
 // Key names of the sessions as the page's keys and the keyboard's keys.
 const buttons = {
@@ -73,7 +65,7 @@ test('sequences of clicks and keys show what the desktop shows', async () => {
         ['en-US', ['2', '+', '3', '=', '='], '8 '],
     ];
     for (const [language, actions, expected] of rows) {
-        const page = await open(chromium.browser, server.url, { language });
+        const page = await open(run.chromium.browser, run.server.url, { language });
         for (const action of actions)
             await act(page, action);
         assert.equal(await caption(page), expected, `${language}: ${actions.join(' ')}`);
@@ -82,7 +74,7 @@ test('sequences of clicks and keys show what the desktop shows', async () => {
 });
 
 test('memory recall is disabled with an empty memory and then takes no click', async () => {
-    const page = await open(chromium.browser, server.url);
+    const page = await open(run.chromium.browser, run.server.url);
     for (const action of ['7', 'MC'])
         await act(page, action);
     const mr = '#panel2 button[data-key="memoryrecall"]';
@@ -95,14 +87,14 @@ test('memory recall is disabled with an empty memory and then takes no click', a
 });
 
 test('a failure no operation catches comes up as a box, and the calculator goes on', async () => {
-    const page = await open(chromium.browser, server.url, { language: 'de-DE' });
+    const page = await open(run.chromium.browser, run.server.url, { language: 'de-DE' });
     await act(page, 'MR');
     await act(page, '+/-');
     assert.equal(await box(page), "'' ist kein gültiger Fließkommawert.");
     await act(page, 'CE');
     assert.equal(await caption(page), '0 ');
     await page.close();
-    const english = await open(chromium.browser, server.url, { language: 'en-GB' });
+    const english = await open(run.chromium.browser, run.server.url, { language: 'en-GB' });
     await act(english, 'MR');
     await act(english, '+/-');
     assert.equal(await box(english), "'' is not a valid floating-point value.");
@@ -117,7 +109,7 @@ test('sessions of the independent model, caption by caption', async () => {
         .split('\n').filter(Boolean).map((line) => JSON.parse(line));
     const chosen = [...lines.slice(0, 12), ...lines.filter((s) => s.boxes.some(Boolean)).slice(0, 4)];
     for (const session of chosen) {
-        const page = await open(chromium.browser, server.url, { language: session.sep === ',' ? 'pt-BR' : 'ja-JP' });
+        const page = await open(run.chromium.browser, run.server.url, { language: session.sep === ',' ? 'pt-BR' : 'ja-JP' });
         for (const [step, action] of session.actions.entries()) {
             await act(page, action);
             const where = `${session.actions.slice(0, step + 1).join(' ')}`;
@@ -132,7 +124,7 @@ test('sessions of the independent model, caption by caption', async () => {
 
 test('the about box opens on its mnemonic, ignores Escape and the calculator\'s keys, and closes on Enter or Space', async () => {
     for (const [language, letter, closing] of [['en-US', 'KeyA', 'Enter'], ['de-DE', 'KeyB', 'Space']]) {
-        const page = await open(chromium.browser, server.url, { language });
+        const page = await open(run.chromium.browser, run.server.url, { language });
         await page.keyboard.down('Alt');
         await page.keyboard.press(letter);
         await page.keyboard.up('Alt');
@@ -151,7 +143,7 @@ test('the about box opens on its mnemonic, ignores Escape and the calculator\'s 
 });
 
 test('a changed browser language changes the texts, and the separator from then on', async () => {
-    const page = await open(chromium.browser, server.url, { language: 'en-US' });
+    const page = await open(run.chromium.browser, run.server.url, { language: 'en-US' });
     for (const action of ['1', 'key:period', '5'])
         await act(page, action);
     await page.evaluate(() => {
@@ -169,7 +161,7 @@ test('a changed browser language changes the texts, and the separator from then 
 });
 
 test('Delete clears the entry with any modifier held', async () => {
-    const page = await open(chromium.browser, server.url);
+    const page = await open(run.chromium.browser, run.server.url);
     for (const modifier of ['Shift', 'Control', 'Alt']) {
         await act(page, '4');
         await act(page, '2');
@@ -184,13 +176,13 @@ test('Delete clears the entry with any modifier held', async () => {
 test('currencies: the country\'s by default, chosen in the dialog, kept for the next visit', async () => {
     const defaults = [['en-US', 'DM => EURO'], ['de-DE', 'DM => EURO'], ['de-AT', 'ATS => EURO'], ['bg-BG', 'BGN => EURO']];
     for (const [language, face] of defaults) {
-        const context = await chromium.browser.createBrowserContext();
-        const page = await open(context, server.url, { language });
+        const context = await run.chromium.browser.createBrowserContext();
+        const page = await open(context, run.server.url, { language });
         assert.equal(await page.$eval('#panel2 button[data-key="dmtoeuro"]', (b) => b.textContent), face, language);
         await context.close();
     }
-    const context = await chromium.browser.createBrowserContext();
-    const page = await open(context, server.url, { language: 'de-DE' });
+    const context = await run.chromium.browser.createBrowserContext();
+    const page = await open(context, run.server.url, { language: 'de-DE' });
     const choose = async (code, roundsup = false) => {
         await page.click('#currency1');
         await page.select('#currencylist', code);

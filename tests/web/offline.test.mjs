@@ -3,25 +3,17 @@
 // brings the whole calculator back.
 
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { browser, caption, click, open, ready, serve } from './harness.mjs';
+import { test } from 'node:test';
+import { caption, click, open, pagesession, ready } from './harness.mjs';
 
-let server, chromium;
-before(async () => {
-    server = await serve();
-    chromium = await browser();
-});
-after(async () => {
-    await chromium?.close();
-    server?.stop();
-});
+const run = pagesession();
 
 test('it installs, no request leaves the origin, and a reload without the server still calculates', async () => {
-    const origin = new URL(server.url).origin;
-    const page = await chromium.browser.newPage();
+    const origin = new URL(run.server.url).origin;
+    const page = await run.chromium.browser.newPage();
     const requested = [];
     page.on('request', (request) => requested.push(request.url()));
-    await page.goto(server.url);
+    await page.goto(run.server.url);
     await ready(page);
     await page.evaluate(async () => {
         await navigator.serviceWorker.ready;
@@ -37,7 +29,7 @@ test('it installs, no request leaves the origin, and a reload without the server
     assert.ok(requested.length > 5);
     assert.deepEqual(requested.filter((url) => new URL(url).origin !== origin), []);
 
-    await server.stop();
+    await run.server.stop();
     await page.reload();
     await ready(page);
     for (const key of ['1', '0', '0', 'dmtoeuro'])

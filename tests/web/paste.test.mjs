@@ -3,20 +3,10 @@
 // desktop's paste rules, and anything else changes nothing.
 
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { browser, caption, click, listen, heard, open, serve } from './harness.mjs';
+import { test } from 'node:test';
+import { caption, click, heard, listen, open, pagesession } from './harness.mjs';
 
-let server, chromium;
-before(async () => {
-    server = await serve();
-    chromium = await browser();
-    await chromium.browser.defaultBrowserContext()
-        .overridePermissions(new URL(server.url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-});
-after(async () => {
-    await chromium?.close();
-    server?.stop();
-});
+const run = pagesession({ clipboard: true });
 
 const writeclipboard = (page, text) => page.evaluate((t) => navigator.clipboard.writeText(t), text);
 const readclipboard = (page) => page.evaluate(() => navigator.clipboard.readText());
@@ -53,7 +43,7 @@ test('a pasted amount shows as if typed; any other text beeps and changes nothin
     ];
     for (const [language, text, expected] of rows) {
         for (const shiftinsert of [false, true]) {
-            const page = await open(chromium.browser, server.url, { language });
+            const page = await open(run.chromium.browser, run.server.url, { language });
             await page.evaluate(() => {
                 window.beeps = 0;
                 const start = OscillatorNode.prototype.start;
@@ -74,7 +64,7 @@ test('a pasted amount shows as if typed; any other text beeps and changes nothin
 });
 
 test('the pasted amount is spoken, and the calculation goes on from it', async () => {
-    const page = await open(chromium.browser, server.url, { language: 'de-DE' });
+    const page = await open(run.chromium.browser, run.server.url, { language: 'de-DE' });
     await listen(page);
     await writeclipboard(page, '100 DM');
     await pastekeys(page, false);
@@ -85,7 +75,7 @@ test('the pasted amount is spoken, and the calculation goes on from it', async (
 });
 
 test('Ctrl+C and the Copy entry copy the caption with its blank; the error state as "error "', async () => {
-    const page = await open(chromium.browser, server.url);
+    const page = await open(run.chromium.browser, run.server.url);
     await writeclipboard(page, 'before');
     await page.keyboard.down('Control');
     await page.keyboard.press('KeyC');

@@ -6,25 +6,17 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { after, before, test } from 'node:test';
-import { browser, click, open, serve } from './harness.mjs';
+import { test } from 'node:test';
+import { click, open, pagesession } from './harness.mjs';
 
 const reference = path.join(path.dirname(fileURLToPath(import.meta.url)), 'reference', 'phone-360.png');
 
-let server, chromium;
-before(async () => {
-    server = await serve();
-    chromium = await browser();
-});
-after(async () => {
-    await chromium?.close();
-    server?.stop();
-});
+const run = pagesession();
 
 // The share of pixels that differ by more than a faint shade, compared in
 // the browser's own decoder, on a blank page of no origin's rules.
 async function difference(a, b) {
-    const page = await chromium.browser.newPage();
+    const page = await run.chromium.browser.newPage();
     const share = await page.evaluate(async (first, second) => {
         const load = async (data) => {
             const image = new Image();
@@ -49,7 +41,7 @@ async function difference(a, b) {
 }
 
 test('a phone-sized screen shows the window as the kept picture does', async () => {
-    const page = await open(chromium.browser, server.url, { language: 'de-DE', width: 360, height: 740, scale: 2 });
+    const page = await open(run.chromium.browser, run.server.url, { language: 'de-DE', width: 360, height: 740, scale: 2 });
     for (const key of ['1', '0', '0', 'dmtoeuro'])
         await click(page, key);
     const fits = await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth);
@@ -83,7 +75,7 @@ function contrast(a, b) {
 }
 
 test('a dark theme keeps every caption and glyph readable, the display lime on black', async () => {
-    const page = await open(chromium.browser, server.url);
+    const page = await open(run.chromium.browser, run.server.url);
     for (const scheme of ['light', 'dark']) {
         await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
         const colours = await page.$$eval('#panel2 button', (keys) => keys.map((key) => {

@@ -3,20 +3,10 @@
 // desktop's text.
 
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { browser, click, open, ready, serve } from './harness.mjs';
+import { test } from 'node:test';
+import { click, open, pagesession, ready } from './harness.mjs';
 
-let server, chromium;
-before(async () => {
-    server = await serve();
-    chromium = await browser();
-    await chromium.browser.defaultBrowserContext()
-        .overridePermissions(new URL(server.url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-});
-after(async () => {
-    await chromium?.close();
-    server?.stop();
-});
+const run = pagesession({ clipboard: true });
 
 const shown = (page) => page.$$eval('#tapelist option', (rows) => rows.flatMap(
     (r) => (r.classList.contains('startsgroup') ? ['---', r.textContent] : [r.textContent])));
@@ -40,7 +30,7 @@ const stored = (page, count) => page.waitForFunction((n) => new Promise((resolve
 }), {}, count);
 
 test('the tape keeps every calculation across a reload, with the line after a clear all', async () => {
-    const page = await open(chromium.browser, server.url, { language: 'de-DE' });
+    const page = await open(run.chromium.browser, run.server.url, { language: 'de-DE' });
     await page.keyboard.down('Control');
     await page.keyboard.press('KeyT');
     await page.keyboard.up('Control');
@@ -55,7 +45,7 @@ test('the tape keeps every calculation across a reload, with the line after a cl
 });
 
 test('Clear tape and Undo clear hold across a reload; Copy tape copies the text', async () => {
-    const page = await open(chromium.browser, server.url, { language: 'en-US' });
+    const page = await open(run.chromium.browser, run.server.url, { language: 'en-US' });
     await page.click('#tape1');
     await page.click('#cleartape');
     await keys(page, '2', 'plus', '2', 'equals');
@@ -82,7 +72,7 @@ test('Clear tape and Undo clear hold across a reload; Copy tape copies the text'
 });
 
 test('an entry chosen in the list comes back onto the display', async () => {
-    const page = await open(chromium.browser, server.url, { language: 'en-US' });
+    const page = await open(run.chromium.browser, run.server.url, { language: 'en-US' });
     await page.click('#tape1');
     await page.click('#cleartape');
     await keys(page, '6', 'times', '7', 'equals', 'clear');
@@ -93,9 +83,9 @@ test('an entry chosen in the list comes back onto the display', async () => {
 });
 
 test('Clear tape and Undo clear in one tab keep what another tab put on the tape', async () => {
-    const context = await chromium.browser.createBrowserContext();
-    const a = await open(context, server.url, { language: 'en-US' });
-    const b = await open(context, server.url, { language: 'en-US' });
+    const context = await run.chromium.browser.createBrowserContext();
+    const a = await open(context, run.server.url, { language: 'en-US' });
+    const b = await open(context, run.server.url, { language: 'en-US' });
     // A tab in the background paints nothing: each comes to the front to be used.
     await a.bringToFront();
     await keys(a, '1', 'plus', '1', 'equals');
