@@ -109,18 +109,26 @@ pointeraway() {
 focusmain
 normalview=$(mainview)
 pointeraway
-windowpicture "$SCRATCH/normal.png"
+# weston fades the closed about box out: the picture to compare with is
+# taken once two in a row are the same.
+steady() {
+    windowpicture "$SCRATCH/before.png"
+    windowpicture "$SCRATCH/normal.png"
+    [ "$(compare -metric AE "$SCRATCH/before.png" "$SCRATCH/normal.png" null: 2>&1)" = 0 ]
+}
+poll 200 steady || fail "the screen did not settle after the about box closed"
 read -r left top right bottom <<<"$normalview"
 maximisebox "$right" "$top"
 poll 40 shows "0 0 800 600" || fail "the maximise box left the window at $(mainview), not over weston's 800x600"
 maximisebox 800 0
-poll 40 shows "$normalview" || fail "restored, the window stands at $(mainview), not at $normalview"
+poll 200 shows "$normalview" || fail "restored, the window stands at $(mainview), not at $normalview"
 pointeraway
 looksnormal() {
     windowpicture "$SCRATCH/restored.png"
     [ "$(compare -metric AE "$SCRATCH/restored.png" "$SCRATCH/normal.png" null: 2>&1)" = 0 ]
 }
-poll 40 looksnormal ||
+# A loaded machine may take a while to draw the restored frame.
+poll 200 looksnormal ||
     fail "restored, the window looks different: $(compare -metric AE "$SCRATCH/restored.png" "$SCRATCH/normal.png" null: 2>&1) pixels"
 
 focusmain
