@@ -11,7 +11,6 @@
 #include "x11/x11framesize.h"
 
 #include <QClipboard>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -37,41 +36,6 @@ public:
         done(text.toUtf8().size() <= ClipboardReader::sizelimit ? &text : nullptr);
     }
     void cancel() override {}
-};
-
-// Any other window system: one size in both hints while the window is in
-// its normal state; maximised, it takes whatever size it is given.
-class ToolkitFrameSize final : public QObject, public FrameSize {
-public:
-    explicit ToolkitFrameSize(QWidget *window) : window_(window)
-    {
-        window->installEventFilter(this);
-    }
-
-    void setsize(QSize size) override
-    {
-        size_ = size;
-        follow();
-    }
-
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::WindowStateChange)
-            follow();
-        return false;
-    }
-
-private:
-    void follow()
-    {
-        if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-            window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        else
-            window_->setFixedSize(size_);
-    }
-
-    QWidget *window_;
-    QSize size_;
 };
 
 } // namespace
@@ -100,7 +64,8 @@ std::unique_ptr<FrameSize> FrameSize::make(QWidget *window)
     if (onx11())
         if (std::unique_ptr<FrameSize> x11 = makex11framesize(window))
             return x11;
-    if (onwayland())
-        return makewaylandframesize(window);
-    return std::make_unique<ToolkitFrameSize>(window);
+    // Wayland's way serves every other window system as well: there the
+    // maximum lifted as soon as the window says it is maximised is only
+    // lifted sooner.
+    return makewaylandframesize(window);
 }

@@ -15,7 +15,9 @@
 // it may resize the window: there the window has minimise and close alone.
 //
 // What lets it go: a Qt that applies a configure's state before bounding
-// its size (Qt 6.4 applies the size first and reports the state after).
+// its size (Qt 6.4 applies the size first and reports the state after);
+// then one size in both hints while the window is not maximised is all
+// there is to it, as on any other window system.
 
 #include "wayland/waylandframesize.h"
 
