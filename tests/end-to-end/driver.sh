@@ -169,6 +169,20 @@ copy() {
     clipboard
 }
 
+# copytape: the main window's whole tape, copied from its list, into
+# $SCRATCH/copied; expecttape WHAT < TAPE: fails unless it reads TAPE.
+copytape() {
+    copywith ctrl+t Tab ctrl+a ctrl+c
+    keys ctrl+t
+    clipboard >"$SCRATCH/copied"
+}
+expecttape() {
+    cat >"$SCRATCH/expected"
+    copytape
+    cmp -s "$SCRATCH/copied" "$SCRATCH/expected" ||
+        fail "$1: the tape reads «$(tail -c 300 "$SCRATCH/copied" | cat -A)», expected «$(tail -c 300 "$SCRATCH/expected" | cat -A)»"
+}
+
 OFFERED=$SCRATCH/offered
 
 # offer [XCLIP-OPTION...] < CONTENT: puts CONTENT on the clipboard, served

@@ -16,23 +16,10 @@ mount -t tmpfs -o size=64k,mode=0700 tmpfs "$DISK" || { echo "no tmpfs: skipped"
 trap 'stop; umount "$DISK" 2>/dev/null || true; cleanup' EXIT
 export XDG_STATE_HOME=$DISK/state
 TAPE=$XDG_STATE_HOME/kalvex/tape
-COPIED=$SCRATCH/copied
-EXPECTED=$SCRATCH/expected
 tab=$'\t'
 
 begin() {
     start "$program" LC_ALL=de_DE.UTF-8 LOCPATH="$LOCALES"
-}
-copytape() {
-    copywith ctrl+t Tab ctrl+a ctrl+c
-    keys ctrl+t
-    clipboard >"$COPIED"
-}
-expecttape() {
-    cat >"$EXPECTED"
-    copytape
-    cmp -s "$COPIED" "$EXPECTED" ||
-        fail "$1: the tape reads «$(tail -c 300 "$COPIED" | cat -A)», expected «$(tail -c 300 "$EXPECTED" | cat -A)»"
 }
 # fill: takes every page of the disk left; tmpfs gives room a page at a time,
 # so the tape can still grow to the end of its last page.

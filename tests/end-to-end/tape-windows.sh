@@ -13,23 +13,7 @@ program=$1
 syncorder=$2
 TAPE=$XDG_STATE_HOME/kalvex/tape
 TRACE=$SCRATCH/trace
-COPIED=$SCRATCH/copied
-EXPECTED=$SCRATCH/expected
 tab=$'\t'
-
-# copytape: the window's whole tape, copied from its list; in $COPIED.
-copytape() {
-    copywith ctrl+t Tab ctrl+a ctrl+c
-    keys ctrl+t
-    clipboard >"$COPIED"
-}
-
-expecttape() {
-    cat >"$EXPECTED"
-    copytape
-    cmp -s "$COPIED" "$EXPECTED" ||
-        fail "$1: the tape reads «$(cat -A "$COPIED")», expected «$(cat -A "$EXPECTED")»"
-}
 
 entries() {
     grep -c . "$TAPE" 2>/dev/null || true
