@@ -111,6 +111,34 @@ def has(node, state):
     return node.getState().contains(state)
 
 
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
+
+
+def convert100(frame):
+    """Presses 1, 0, 0 and DM to euro over AT-SPI. A button pressed so clicks
+    a moment later: each press waits for the display to show it, so that keys
+    typed afterwards come after them."""
+    display = find(frame, pyatspi.ROLE_LABEL, description="display")
+    for name, shows in [("1", "1"), ("0", "10"), ("0", "100"), ("DM to euro", "51,13")]:
+        find(frame, pyatspi.ROLE_PUSH_BUTTON, name).queryAction().doAction(0)
+        poll(lambda: display.name == shows, f"pressing {name} did not show {shows}")
+
+
+def shown_tape(frame, entries):
+    """The tape's list once it is shown with `entries` rows."""
+    tape = None
+
+    def opened():
+        nonlocal tape
+        tape = next((node for node in descendants(frame) if node.getRole() == pyatspi.ROLE_LIST
+                     and node.name == "Tape" and has(node, pyatspi.STATE_SHOWING)), None)
+        return tape is not None and tape.childCount == entries
+
+    poll(opened, f"Ctrl+T showed no tape of {entries} entries")
+    return tape
+
+
 def enabled(node):
     return has(node, pyatspi.STATE_ENABLED) and has(node, pyatspi.STATE_SENSITIVE)
 

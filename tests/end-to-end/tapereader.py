@@ -10,19 +10,14 @@ Usage, under tests/xserver/with-xvfb:
 """
 
 import re
-import subprocess
 import sys
 
 import pyatspi
 
-from screenreader import descendants, fail, find, has, launched, poll, started
+from screenreader import convert100, fail, find, has, keys, launched, poll, shown_tape, started
 
 SENTENCES = ["100 DM equals 51,13 EUR", "12,30 plus 0,50 equals 12,8",
              "1 divided by 0 equals error", "square root of 2 equals 1,4142135623731"]
-
-
-def keys(*names):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
 
 
 def main():
@@ -34,24 +29,10 @@ def run(kalvex):
     app, _ = started(kalvex)
     frame = find(app, pyatspi.ROLE_FRAME)
 
-    # A button pressed over AT-SPI clicks a moment later: each press waits
-    # for the display to show it, so that the keys typed after them come
-    # after them.
-    display = find(frame, pyatspi.ROLE_LABEL, description="display")
-    for name, shown in [("1", "1"), ("0", "10"), ("0", "100"), ("DM to euro", "51,13")]:
-        find(frame, pyatspi.ROLE_PUSH_BUTTON, name).queryAction().doAction(0)
-        poll(lambda: display.name == shown, f"pressing {name} did not show {shown}")
+    convert100(frame)
     keys(*"1 2 comma 3 0 plus 0 comma 5 0 Return 1 slash 0 Return 2 at".split(), "ctrl+t")
 
-    tape = None
-
-    def opened():
-        nonlocal tape
-        tape = next((node for node in descendants(frame) if node.getRole() == pyatspi.ROLE_LIST
-                     and node.name == "Tape" and has(node, pyatspi.STATE_SHOWING)), None)
-        return tape is not None and tape.childCount == len(SENTENCES)
-
-    poll(opened, "Ctrl+T showed no tape of four entries")
+    tape = shown_tape(frame, len(SENTENCES))
     read = [entry.name for entry in tape]
     print("The tape, entry by entry:")
     for sentence in read:

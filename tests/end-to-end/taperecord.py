@@ -17,13 +17,9 @@ import tempfile
 
 import pyatspi
 
-from screenreader import descendants, fail, find, has, launched, poll, started
+from screenreader import convert100, descendants, fail, find, has, keys, launched, poll, shown_tape, started
 
 HEADING = re.compile(r"\w+day, \d{1,2} \w+ \d{4}, \d\d:\d\d(:\d\d)?\. ")
-
-
-def keys(*names):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
 
 
 def typed(text):
@@ -51,21 +47,10 @@ def dialog(app, title):
 def run(kalvex):
     app, _ = started(kalvex)
     frame = find(app, pyatspi.ROLE_FRAME)
-    display = find(frame, pyatspi.ROLE_LABEL, description="display")
-    for name, shown in [("1", "1"), ("0", "10"), ("0", "100"), ("DM to euro", "51,13")]:
-        find(frame, pyatspi.ROLE_PUSH_BUTTON, name).queryAction().doAction(0)
-        poll(lambda: display.name == shown, f"pressing {name} did not show {shown}")
+    convert100(frame)
     keys(*"1 2 comma 3 0 plus 0 comma 5 0 Return Escape 2 at".split(), "ctrl+t")
 
-    tape = None
-
-    def opened():
-        nonlocal tape
-        tape = next((node for node in descendants(frame) if node.getRole() == pyatspi.ROLE_LIST
-                     and node.name == "Tape" and has(node, pyatspi.STATE_SHOWING)), None)
-        return tape is not None and tape.childCount == 3
-
-    poll(opened, "Ctrl+T showed no tape of three entries")
+    tape = shown_tape(frame, 3)
     read = [entry.name for entry in tape]
     if not (HEADING.match(read[0]) and HEADING.match(read[2]) and not HEADING.match(read[1])):
         fail(f"the headings are not read before the first entry of each group: {read}")
